@@ -1,0 +1,42 @@
+#pragma once
+// Runtime — the frame loop. One call to Step(dt) is one frame, in this order:
+//   1. clocks advance (real by dt, game by dt × time scale)
+//   2. pending scene loads and unloads
+//   3. systems of phase EarlyUpdate (input, UI events)
+//   4. FixedUpdate steps (as many fixed steps as the frame covers)
+//   5. Start of components that have not started
+//   6. Update of every active, enabled component (parents before children, in order added)
+//   7. timed sequences whose waits are over
+//   8. systems of phase Update (tweens)
+//   9. LateUpdate
+//  10. systems of phase LateUpdate (audio hand-over, layout), then Render
+//  11. objects destroyed this frame are freed
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+enum class FramePhase { EarlyUpdate, Update, LateUpdate, Render };
+
+namespace Runtime {
+// A system is engine-level work run once per frame in its phase; lower order runs first.
+// Returns an id for RemoveSystem. Systems registered at start-up stay across Reset().
+int AddSystem(FramePhase phase, int order, std::string name, std::function<void()> step);
+void RemoveSystem(int id);
+
+void Step(double deltaSeconds);
+
+// Application-level events, dispatched to every active component.
+void SetFocus(bool hasFocus);
+void SetPaused(bool paused);
+void Quit();  // runs OnApplicationQuit, then asks the driver to stop
+bool QuitRequested();
+void ClearQuitRequest();
+
+// Frees everything (scenes, sequences, clocks) for a fresh start; registrations stay. Tests call it.
+void Reset();
+uint64_t ObjectCount();  // live scene objects, for tests and benchmarks
+}  // namespace Runtime
+
+}  // namespace Engine
