@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
+
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
   if (!callback) return;
   if (done_) {

@@ -1,0 +1,6 @@
+#pragma once
+// Registers every scene of the game (and the developer check scenes) with the engine.
+
+namespace Thrumbo {
+void RegisterAllScenes();
+}
