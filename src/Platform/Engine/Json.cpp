@@ -8,6 +8,10 @@ void detail::ThrowUnknownEnumName(const std::string& name) {
   throw std::invalid_argument("unknown enumeration name \"" + name + "\"");
 }
 
+void detail::ThrowNotEnumValue(const char* jsonType) {
+  throw std::invalid_argument(std::string("an enumeration value must be an integer or a name, not ") + jsonType);
+}
+
 namespace Json {
 
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error) {

@@ -61,6 +61,7 @@ std::string EnumNumberText(E value) {
 }
 
 [[noreturn]] void ThrowUnknownEnumName(const std::string& name);
+[[noreturn]] void ThrowNotEnumValue(const char* jsonType);
 
 template <DeclaredEnum E>
 void EnumFromJson(const nlohmann::json& j, E& out);
@@ -133,6 +134,7 @@ void detail::EnumFromJson(const nlohmann::json& j, E& out) {
     if (!EnumTryParse(text, out)) ThrowUnknownEnumName(text);
     return;
   }
+  if (!j.is_number_integer()) ThrowNotEnumValue(j.type_name());
   out = static_cast<E>(j.get<std::underlying_type_t<E>>());
 }
 
