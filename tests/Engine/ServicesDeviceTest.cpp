@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -161,6 +168,76 @@ TEST_F(ServicesApplicationTest, OpenUrlPassesOnlyWebAndStoreLinks) {
       EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
     }
   }
+}
+
+// Children of this process that have ended but were never waited for.
+int ZombieChildren() {
+  int zombies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == getpid() && state == 'Z') {
+      ++zombies;
+    }
+  }
+  return zombies;
+}
+
+TEST_F(ServicesApplicationTest, TheSystemOpenerGetsTheLinkAsOneArgumentAndIsReaped) {
+  TestSupport::TempDataDir bin;
+  const std::string record = bin.File("opened.txt");
+  const std::string script = bin.File("xdg-open");
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << record << ".part\" && mv \"" << record
+                        << ".part\" \"" << record << "\"\n";
+  chmod(script.c_str(), 0755);
+  const char* savedPath = std::getenv("PATH");
+  const std::string oldPath = savedPath ? savedPath : "";
+  setenv("PATH", (bin.path() + ":" + oldPath).c_str(), 1);
+
+  struct Case {
+    const char* url;
+    std::string received;
+  };
+  const Case cases[] = {
+      // A shell would have run the substitutions; the opener must see them as written.
+      {"https://example.org/?q=$(id);echo&a=`id`", "1|https://example.org/?q=$(id);echo&a=`id`"},
+      {"market://details?id=com.thrumbo.game", "1|https://play.google.com/store/apps/details?id=com.thrumbo.game"},
+      {"itms-apps://apps.apple.com/app/id123", "1|https://apps.apple.com/app/id123"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(record);
+    EXPECT_TRUE(Application::OpenURL(c.url)) << c.url;
+    std::string received;
+    for (int i = 0; i < 200 && received.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      received = Storage::ReadAllText(record).value_or("");
+    }
+    EXPECT_EQ(received, c.received) << c.url;
+  }
+  int zombies = ZombieChildren();
+  for (int i = 0; i < 200 && zombies > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    zombies = ZombieChildren();
+  }
+  EXPECT_EQ(zombies, 0);
+  setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST_F(ServicesApplicationTest, AMissingSystemOpenerIsOneWarning) {
+  const char* savedPath = std::getenv("PATH");
+  const std::string oldPath = savedPath ? savedPath : "";
+  TestSupport::TempDataDir empty;
+  setenv("PATH", empty.path().c_str(), 1);
+  LogCapture log;
+  EXPECT_FALSE(Application::OpenURL("https://example.org"));
+  setenv("PATH", oldPath.c_str(), 1);
+  const auto lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Warning; }), 1);
 }
 
 // ---- network reachability ----
