@@ -1,0 +1,74 @@
+#include "Platform/Tween/PathShape.h"
+
+#include <algorithm>
+
+namespace Tween {
+
+using Engine::Vec3;
+
+void PathShape::Clear() {
+  points_.clear();
+  table_.clear();
+}
+
+void PathShape::Build(std::span<const Vec3> points, PathType type) {
+  type_ = type;
+  points_.assign(points.begin(), points.end());
+  table_.clear();
+  if (points_.empty()) return;
+  int segments = static_cast<int>(points_.size()) - 1;
+  int samples = Samples();
+  table_.reserve(static_cast<size_t>(segments) * samples + 1);
+  table_.push_back(0.0f);
+  Vec3 previous = points_.front();
+  float total = 0;
+  for (int s = 0; s < segments; ++s) {
+    for (int k = 1; k <= samples; ++k) {
+      // The last sample of a segment is the next point itself, so the table meets every point exactly.
+      Vec3 p = k == samples ? points_[s + 1] : SegmentPoint(s, static_cast<float>(k) / samples);
+      total += Vec3::Distance(previous, p);
+      table_.push_back(total);
+      previous = p;
+    }
+  }
+}
+
+Vec3 PathShape::SegmentPoint(int segment, float u) const {
+  int last = static_cast<int>(points_.size()) - 1;
+  if (last <= 0) return points_.empty() ? Vec3{} : points_.front();
+  segment = std::clamp(segment, 0, last - 1);
+  const Vec3& p1 = points_[segment];
+  const Vec3& p2 = points_[segment + 1];
+  if (u <= 0) return p1;
+  if (u >= 1) return p2;
+  if (type_ == PathType::Linear) return p1 + (p2 - p1) * u;
+  // Missing neighbours at the ends are mirrored, so the curve leaves and arrives along its end segments.
+  Vec3 p0 = segment > 0 ? points_[segment - 1] : p1 * 2 - p2;
+  Vec3 p3 = segment + 2 <= last ? points_[segment + 2] : p2 * 2 - p1;
+  float u2 = u * u, u3 = u2 * u;
+  return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+}
+
+Vec3 PathShape::PointAtDistance(float distance) const {
+  if (points_.empty()) return {};
+  if (points_.size() == 1 || distance <= 0) return points_.front();
+  if (distance >= Length()) return points_.back();
+  // First sample at or beyond the distance; the point lies in the sample span that ends there.
+  auto it = std::lower_bound(table_.begin(), table_.end(), distance);
+  int i = static_cast<int>(it - table_.begin());
+  if (i <= 0) return points_.front();
+  float d0 = table_[i - 1], d1 = table_[i];
+  float frac = d1 > d0 ? (distance - d0) / (d1 - d0) : 1.0f;
+  int samples = Samples();
+  int segment = (i - 1) / samples;
+  int k = (i - 1) % samples;
+  return SegmentPoint(segment, (static_cast<float>(k) + frac) / samples);
+}
+
+float PathShape::DistanceOfPoint(int index) const {
+  if (points_.empty()) return 0;
+  index = std::clamp(index, 0, static_cast<int>(points_.size()) - 1);
+  return table_[static_cast<size_t>(index) * Samples()];
+}
+
+}  // namespace Tween
