@@ -791,24 +791,28 @@ void Mixer::MixBlock(float* out, int n) {
     Player& p = players_[s];
     VoiceState& v = states_[p.voice];
     if (p.done || (!p.tail && v.hold)) continue;
-    const float a0 = p.fade.value * v.g0 * p.scale;
-    const float a1 = p.fade.Advance(n) * v.g1 * p.scale;
-    const float b0 = a0 * groupGain0_[v.group], b1 = a1 * groupGain1_[v.group];
-    const float da = (a1 - a0) * inv, db = (b1 - b0) * inv;
+    // The fade runs per sample (it must end exactly where it says); the slower gains are linear per block.
+    float fade = p.fade.value;
+    int fadeLeft = p.fade.left;
+    const float fadeStep = p.fade.step, fadeTarget = p.fade.target;
+    float vg = v.g0 * p.scale, gg = groupGain0_[v.group];
+    const float dvg = (v.g1 - v.g0) * p.scale * inv, dgg = (groupGain1_[v.group] - groupGain0_[v.group]) * inv;
     float* tap = v.tap >= 0 ? &tapScratch_[static_cast<size_t>(v.tap) * kBlock] : nullptr;
     const AudioClip* clip = p.clip;
     const auto len = static_cast<double>(clip->samples());
     const double step = v.pitch;
     double pos = p.pos;
-    float a = a0, b = b0;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i < n; ++i) {
       float l, r;
       ReadFrame(clip, pos, p.loop, l, r);
+      const float a = fade * vg, b = a * gg;
       out[2 * i] += l * b;
       out[2 * i + 1] += r * b;
       if (tap) tap[i] += l * a;
-      a += da;
-      b += db;
+      if (fadeLeft > 0) fade = --fadeLeft == 0 ? fadeTarget : fade + fadeStep;
+      vg += dvg;
+      gg += dgg;
       pos += step;
       if (pos >= len) {
         if (!p.loop) {
@@ -820,6 +824,7 @@ void Mixer::MixBlock(float* out, int n) {
       }
     }
     p.pos = pos;
+    p.fade.Advance(n);
     if (p.tail && p.fade.value <= 0 && !p.fade.moving()) p.done = true;
   }
 

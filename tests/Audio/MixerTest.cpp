@@ -1,0 +1,257 @@
+// The mixing core on its own: sample-exact starts, restarts without clicks, groups, pause, listener.
+#include "Platform/Audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include "AudioTestUtil.h"
+#include "Platform/Engine/Log.h"
+
+using namespace Engine;
+using namespace Engine::Audio;
+using AudioTest::Render;
+
+namespace {
+
+// A stereo clip with a single 1 on one channel at frame 0: shows exactly where a start landed.
+AudioClipPtr Impulse(int channel) {
+  std::vector<float> s(200, 0.0f);
+  s[channel] = 1.0f;
+  return AudioClip::Create("impulse", std::move(s), 2, kOutputRate);
+}
+
+int64_t FirstNonZero(const std::vector<float>& interleaved, int channel) {
+  for (size_t i = channel; i < interleaved.size(); i += 2)
+    if (interleaved[i] != 0) return static_cast<int64_t>(i / 2);
+  return -1;
+}
+
+TEST(Mixer, VoicesStartedForOneSampleBeginOnIt) {
+  Mixer mixer;
+  VoiceId a = mixer.CreateVoice(), b = mixer.CreateVoice();
+  mixer.Play(a, Impulse(0), 0, false, 1234);
+  mixer.Play(b, Impulse(1), 0, false, 1234);
+  mixer.Publish();
+  auto out = Render(mixer, 4800, 500);  // 1234 falls inside a render block
+  EXPECT_EQ(FirstNonZero(out, 0), 1234);
+  EXPECT_EQ(FirstNonZero(out, 1), 1234);
+  EXPECT_FLOAT_EQ(out[1234 * 2], 1.0f);
+}
+
+TEST(Mixer, LateStartSkipsAheadSoTheClipIsWhereItWouldHaveBeen) {
+  Mixer mixer;
+  const int64_t frames = 48000;
+  auto ramp = [&] {
+    std::vector<float> s(frames);
+    for (int64_t i = 0; i < frames; ++i) s[i] = static_cast<float>(i) / frames;
+    return AudioClip::Create("ramp", std::move(s), 1, kOutputRate);
+  }();
+  VoiceId v = mixer.CreateVoice();
+  Render(mixer, 1000);
+  mixer.Play(v, ramp, 0, true, 400);  // 600 frames late
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 2000), 0);
+  // After the fade-in, the sample at output frame 1000 + i is the clip's frame 600 + i.
+  for (int i = kFadeFrames; i < 2000; i += 97) EXPECT_NEAR(out[i], static_cast<float>(600 + i) / frames, 1e-6) << i;
+}
+
+struct RestartCase {
+  const char* name;
+  bool otherClip;
+  double offset;
+};
+
+class MixerRestart : public ::testing::TestWithParam<RestartCase> {};
+
+// A restart that must jump crossfades: no step larger than the signals' own plus what the ramp allows.
+TEST_P(MixerRestart, JumpCrossfadesWithoutAClick) {
+  const RestartCase& c = GetParam();
+  Mixer mixer;
+  const double hz = 440;
+  auto loop = AudioTest::Sine(hz, 48000);
+  auto other = AudioTest::Sine(hz * 1.5, 48000);
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, loop, 0, true, 0);
+  // 10 109 frames in, the sine sits near a crest; back at 0 (or elsewhere) it does not.
+  mixer.Play(v, c.otherClip ? other : loop, c.offset, true, 10109);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 20000), 0);
+  const float natural = AudioTest::SineStep(hz * 1.5, 1.0);
+  const float ramp = 2.0f / kFadeFrames;  // two full-scale signals swapping over the fade
+  EXPECT_LE(AudioTest::MaxStep(out), natural + ramp + 1e-4f);
+  EXPECT_GT(AudioTest::Peak(out, 10109 + kFadeFrames), 0.99f);  // and the sound goes on
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MixerRestart,
+                         ::testing::Values(RestartCase{"FromTheStart", false, 0},
+                                           RestartCase{"ToAnotherPosition", false, 30000},
+                                           RestartCase{"ToAnotherClip", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mixer, StopAndPlayOnOneSampleWhereTheLoopAlreadyIsIsNotHeard) {
+  Mixer mixer;
+  auto loop = AudioTest::Sine(AudioTest::LoopFrequency(300, 24000), 24000, 0.5);
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, loop, 0, true, 0);
+  for (int bar = 1; bar <= 3; ++bar) {
+    mixer.Stop(v, bar * 24000);
+    mixer.Play(v, loop, 0, true, bar * 24000);
+  }
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 4 * 24000), 0);
+  for (size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], loop->data()[i % 24000]) << i;
+}
+
+TEST(Mixer, StopFadesOutAndEnds) {
+  Mixer mixer;
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, AudioTest::Sine(1000, 48000), 0, true, 0);
+  mixer.Stop(v, 1000);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 4000), 0);
+  EXPECT_LE(AudioTest::MaxStep(out), AudioTest::SineStep(1000, 1) + 1.0f / kFadeFrames + 1e-4f);
+  EXPECT_EQ(AudioTest::Peak(out, 1000 + kFadeFrames), 0.0f);
+  EXPECT_FALSE(mixer.Status(v).playing);
+}
+
+struct GainCase {
+  const char* name;
+  float masterDb, musicDb, listener;
+  float expected;  // amplitude of a full-scale sine at the output
+};
+
+class MixerGain : public ::testing::TestWithParam<GainCase> {};
+
+TEST_P(MixerGain, GroupDecibelsScaleARenderedSine) {
+  const GainCase& c = GetParam();
+  Mixer mixer;
+  const GroupId music = mixer.AddGroup("Music", kMasterGroup);
+  mixer.AddGroup("SoundFX", kMasterGroup);
+  mixer.SetGroupDecibels(kMasterGroup, c.masterDb, 0);
+  mixer.SetGroupDecibels(music, c.musicDb, 0);
+  mixer.SetListenerVolume(c.listener, 0);
+  VoiceId v = mixer.CreateVoice();
+  mixer.SetGroup(v, music, 0);
+  mixer.Play(v, AudioTest::Sine(1000, 48000), 0, true, 0);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 9600), 0);
+  EXPECT_NEAR(AudioTest::Peak(out, kParamRampFrames + 10), c.expected, 2e-3);
+  EXPECT_FLOAT_EQ(mixer.GroupDecibels(music), c.musicDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MixerGain,
+                         ::testing::Values(GainCase{"Unity", 0, 0, 1, 1.0f},
+                                           GainCase{"MusicHalf", 0, -6.0206f, 1, 0.5f},
+                                           GainCase{"MusicTenth", 0, -20, 1, 0.1f},
+                                           GainCase{"MasterAndMusicMultiply", -6.0206f, -6.0206f, 1, 0.25f},
+                                           GainCase{"FloorIsSilence", 0, -80, 1, 0.0f},
+                                           GainCase{"ListenerVolume", 0, 0, 0.3f, 0.3f},
+                                           GainCase{"ListenerSilent", 0, 0, 0, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mixer, GroupChangeRampsInsteadOfStepping) {
+  Mixer mixer;
+  const GroupId fx = mixer.AddGroup("SoundFX", kMasterGroup);
+  std::vector<float> dc(48000, 1.0f);  // a constant shows a gain step as a step
+  VoiceId v = mixer.CreateVoice();
+  mixer.SetGroup(v, fx, 0);
+  mixer.Play(v, AudioClip::Create("dc", dc, 1, kOutputRate), 0, true, 0);
+  mixer.SetGroupDecibels(fx, -80, 2000);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 4000), 0);
+  EXPECT_FLOAT_EQ(out[1999], 1.0f);
+  EXPECT_LE(AudioTest::MaxStep(out), 1.5f / kParamRampFrames);
+  EXPECT_EQ(out[2000 + kParamRampFrames + 64], 0.0f);
+}
+
+TEST(Mixer, PauseHoldsThePositionAndResumeContinuesFromIt) {
+  Mixer mixer;
+  auto loop = AudioTest::Sine(AudioTest::LoopFrequency(500, 48000), 48000, 0.8);
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, loop, 0, true, 0);
+  mixer.Pause(v, 10000);
+  mixer.Resume(v, 30000);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 40000), 0);
+  EXPECT_EQ(AudioTest::Peak(out, 10000 + kFadeFrames, 30000), 0.0f);
+  // From the end of the fade-in on, the clip continues from frame 10 000, as if the pause had not been.
+  for (int i = 30000 + kFadeFrames; i < 40000; i += 101) ASSERT_FLOAT_EQ(out[i], loop->data()[i - 20000]) << i;
+  EXPECT_LE(AudioTest::MaxStep(out), AudioTest::SineStep(500, 0.8) + 0.8f / kFadeFrames + 1e-4f);
+  EXPECT_NEAR(mixer.Status(v).position, 20000, 1e-9);
+}
+
+TEST(Mixer, ListenerPauseAndGameTimeHoldFreezeTheirVoices) {
+  Mixer mixer;
+  auto loop = AudioTest::Sine(AudioTest::LoopFrequency(500, 48000), 48000);
+  VoiceId free = mixer.CreateVoice(), bound = mixer.CreateVoice();
+  mixer.SetBoundToGameTime(bound, true, 0);
+  mixer.Play(free, loop, 0, true, 0);
+  mixer.Play(bound, loop, 0, true, 0);
+  mixer.SetGameTimeHeld(true, 4800);
+  mixer.Publish();
+  Render(mixer, 9600);
+  EXPECT_NEAR(mixer.Status(free).position, 9600, 1e-9);
+  EXPECT_NEAR(mixer.Status(bound).position, 4800, 1e-9);
+  EXPECT_TRUE(mixer.Status(bound).playing);  // held by the clock, not paused by the game
+
+  mixer.SetGameTimeHeld(false, 9600);
+  mixer.SetListenerPause(true, 9600);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 4800), 0);
+  EXPECT_EQ(AudioTest::Peak(out, kFadeFrames), 0.0f);
+  EXPECT_NEAR(mixer.Status(free).position, 9600, 1e-9);
+  EXPECT_NEAR(mixer.Status(bound).position, 4800, 1e-9);
+}
+
+TEST(Mixer, OneShotsMixOverTheClipAndStopEndsThem) {
+  Mixer mixer;
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, AudioTest::Sine(1000, 48000, 0.25), 0, true, 0);
+  mixer.PlayOneShot(v, AudioTest::Sine(1000, 4800, 0.25), 2.0f, 0);
+  mixer.Publish();
+  auto out = AudioTest::Channel(Render(mixer, 9600), 0);
+  EXPECT_NEAR(AudioTest::Peak(out, 0, 4800), 0.75f, 1e-3);
+  EXPECT_NEAR(AudioTest::Peak(out, 4800), 0.25f, 1e-3);
+  EXPECT_TRUE(mixer.Status(v).playing);
+  mixer.Stop(v, 9600);
+  mixer.Publish();
+  Render(mixer, 960);
+  EXPECT_FALSE(mixer.Status(v).playing);
+}
+
+TEST(Mixer, StatusAnswersForCommandsNotYetApplied) {
+  Mixer mixer;
+  auto clip = AudioTest::Sine(1000, 4800);
+  VoiceId v = mixer.CreateVoice();
+  mixer.Play(v, clip, 0, false, 100000);
+  EXPECT_TRUE(mixer.Status(v).playing);  // asked for, not started
+  mixer.Publish();
+  Render(mixer, 4800);
+  EXPECT_TRUE(mixer.Status(v).playing);
+  Render(mixer, 100000);
+  EXPECT_FALSE(mixer.Status(v).playing);  // the one-shot clip ran out by itself
+  EXPECT_EQ(mixer.Status(v).lastPlayAt, 100000);
+}
+
+TEST(Mixer, VoiceSlotsComeBackOnlyAfterTheAudioSideLetGo) {
+  MixerConfig config;
+  config.maxVoices = 2;
+  Mixer mixer(config);
+  VoiceId a = mixer.CreateVoice(), b = mixer.CreateVoice();
+  ASSERT_TRUE(a && b);
+  Engine::LogCapture log;
+  EXPECT_FALSE(mixer.CreateVoice());
+  EXPECT_TRUE(log.ContainsSubstring("every voice is in use"));
+  mixer.DestroyVoice(a, 0);
+  EXPECT_FALSE(mixer.Exists(a));
+  EXPECT_FALSE(mixer.CreateVoice());  // not handed back yet
+  mixer.Publish();
+  Render(mixer, 480);
+  VoiceId c = mixer.CreateVoice();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c.index, a.index);
+  EXPECT_NE(c.generation, a.generation);
+  mixer.Play(a, AudioTest::Sine(1000, 4800), 0, false, 0);  // a stale id is refused
+  EXPECT_FALSE(mixer.Status(c).playing);
+}
+
+}  // namespace
