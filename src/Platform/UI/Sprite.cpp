@@ -1,0 +1,83 @@
+#include "Platform/UI/Sprite.h"
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Resources.h"
+
+namespace Engine::UI {
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Rect rect, Vec2 pivot,
+                                       float pixelsPerUnit, SpriteBorder border) {
+  auto s = std::make_shared<Sprite>();
+  s->texture_ = std::move(texture);
+  s->rect_ = rect;
+  s->pivot_ = pivot;
+  s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+  s->border_ = border;
+  return s;
+}
+
+Vec2 Sprite::uvMin() const {
+  if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return {0, 0};
+  return {rect_.x / texture_->width(), rect_.y / texture_->height()};
+}
+
+Vec2 Sprite::uvMax() const {
+  if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return {1, 1};
+  return {rect_.xMax() / texture_->width(), rect_.yMax() / texture_->height()};
+}
+
+namespace {
+std::shared_ptr<const Sprite> LoadPng(const std::filesystem::path& file) {
+  auto size = Texture::ReadPngSize(file);
+  if (!size) {
+    Log::Error(Log::Format("Sprite: '{0}' is not a readable PNG", file.string()));
+    return nullptr;
+  }
+  auto texture = Texture::FromFile(file, size->first, size->second);
+  Vec2 pivot{0.5f, 0.5f};
+  float ppu = 100.0f;
+  SpriteBorder border;
+  auto sidecar = file;
+  sidecar.replace_extension(".sprite.json");
+  std::error_code ec;
+  if (std::filesystem::exists(sidecar, ec)) {
+    std::ifstream in(sidecar, std::ios::binary);
+    auto json = std::optional<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
+    if (json->is_discarded()) Log::Error(Log::Format("Sprite: '{0}' is not valid JSON", sidecar.string()));
+    if (json->is_object()) {
+      auto read = [&](const char* key, float* out, size_t n) {
+        auto it = json->find(key);
+        if (it == json->end() || !it->is_array() || it->size() != n) return;
+        for (size_t i = 0; i < n; ++i)
+          if ((*it)[i].is_number()) out[i] = (*it)[i].get<float>();
+      };
+      float b[4] = {0, 0, 0, 0};
+      read("border", b, 4);
+      border = {b[0], b[1], b[2], b[3]};
+      float p[2] = {pivot.x, pivot.y};
+      read("pivot", p, 2);
+      pivot = {p[0], p[1]};
+      if (auto it = json->find("pixelsPerUnit"); it != json->end() && it->is_number()) ppu = it->get<float>();
+    }
+  }
+  auto sprite = Sprite::Create(texture, Rect(0, 0, float(size->first), float(size->second)), pivot, ppu, border);
+  sprite->name = file.stem().string();
+  return sprite;
+}
+}  // namespace
+
+void Sprite::RegisterLoader() {
+  static std::once_flag once;
+  std::call_once(once, [] { Resources::RegisterLoader<Sprite>({".png"}, LoadPng); });
+}
+
+std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
+  RegisterLoader();
+  return Resources::Load<Sprite>(path);
+}
+
+}  // namespace Engine::UI

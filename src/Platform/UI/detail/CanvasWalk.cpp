@@ -1,0 +1,172 @@
+#include "Platform/UI/detail/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Find.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/UI/Camera.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/LayoutGroup.h"
+#include "Platform/UI/RectMask.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace Engine::UI::detail {
+
+Rect ScreenBounds(const Affine2D& m, Rect r) {
+  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                     m.Apply({r.xMax(), r.y})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+  if (!a) return b;
+  float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+  return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+namespace {
+
+int PassOf(const Canvas& c) {
+  switch (c.rootCanvas()->renderMode) {
+    case RenderMode::WorldSpace: return 0;
+    case RenderMode::ScreenSpaceCamera: return 1;
+    case RenderMode::ScreenSpaceOverlay: return 2;
+  }
+  return 2;
+}
+
+struct State {
+  Affine2D toScreen;
+  Vec2 size{0, 0};
+  Vec2 pivot{0, 0};
+  std::optional<Rect> clip;
+  float alpha = 1;
+  bool blocks = true;
+  bool interactable = true;
+};
+
+struct Walker {
+  std::vector<GraphicItem>& out;
+  Canvas* batch;
+
+  void Visit(GameObject* object, const State& parent, bool isBatchRoot) {
+    if (!object->IsAlive() || !object->activeInHierarchy()) return;
+    // Sort the object's components by kind in one pass.
+    RectTransform* rt = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
+    Graphic* graphics[4];
+    int graphicCount = 0;
+    bool nestedBatch = false;
+    for (const auto& c : object->components()) {
+      if (!c->IsAlive()) continue;
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b) continue;
+      switch (b->kind()) {
+        case BehaviourKind::RectTransform: rt = static_cast<RectTransform*>(b); break;
+        case BehaviourKind::Canvas:
+          if (!isBatchRoot && b->enabled() && static_cast<Canvas*>(b)->overrideSorting) nestedBatch = true;
+          break;
+        case BehaviourKind::CanvasGroup: if (b->enabled()) group = static_cast<CanvasGroup*>(b); break;
+        case BehaviourKind::RectMask: if (b->enabled()) mask = static_cast<RectMask*>(b); break;
+        case BehaviourKind::LayoutGroup: if (b->enabled()) layout = static_cast<LayoutGroup*>(b); break;
+        case BehaviourKind::Graphic:
+          if (b->enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(b);
+          break;
+        default: break;
+      }
+    }
+    if (nestedBatch) return;  // drawn as a canvas of its own
+
+    State s = parent;
+    if (rt) {
+      rt->Resolve(parent.size, parent.pivot);
+      s.size = rt->cachedRect().size();
+      s.pivot = rt->pivot();
+    }
+    if (!isBatchRoot) s.toScreen = parent.toScreen * object->transform().LocalMatrix();
+    if (group) {
+      if (group->ignoreParentGroups) {
+        s.alpha = group->alpha;
+        s.blocks = group->blocksRaycasts;
+        s.interactable = group->interactable;
+      } else {
+        s.alpha *= group->alpha;
+        s.blocks = s.blocks && group->blocksRaycasts;
+        s.interactable = s.interactable && group->interactable;
+      }
+    }
+    if (mask && rt) s.clip = Intersect(s.clip, ScreenBounds(s.toScreen, rt->cachedRect()));
+    if (layout && rt) layout->Arrange(s.size);
+
+    for (int i = 0; i < graphicCount; ++i) {
+      GraphicItem item;
+      item.graphic = graphics[i];
+      item.toScreen = s.toScreen;
+      item.hitClip = s.clip;
+      item.drawClip = graphics[i]->maskable ? s.clip : std::nullopt;
+      item.alpha = s.alpha;
+      item.blocksRaycasts = s.blocks;
+      item.interactable = s.interactable;
+      item.drawn = !(mask && !mask->showMaskGraphic);
+      out.push_back(item);
+    }
+    const auto& children = object->childrenOwned();
+    for (size_t i = 0; i < children.size(); ++i) Visit(children[i].get(), s, false);
+  }
+};
+
+}  // namespace
+
+void CollectCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : FindObjectsOfType<Canvas>())
+    if (c->drawsOnItsOwn()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    int pa = PassOf(*a), pb = PassOf(*b);
+    if (pa != pb) return pa < pb;
+    return a->sortingOrder < b->sortingOrder;
+  });
+}
+
+void WalkCanvas(Canvas& canvas, Camera* camera, std::vector<GraphicItem>& out) {
+  GameObject* root = canvas.gameObject();
+  if (!root || !root->activeInHierarchy()) return;
+  canvas.ApplyRootRect();
+  State s;
+  Vec2 parentSize{0, 0}, parentPivot{0, 0};
+  RectTransform* rt = canvas.rectTransform();
+  if (!canvas.isRootCanvas()) {
+    // A nested canvas drawing on its own: place it through its parents as they are now.
+    if (GameObject* p = root->parent())
+      if (auto* prt = p->GetComponent<RectTransform>()) {
+        parentSize = prt->rect().size();
+        parentPivot = prt->pivot();
+      }
+  }
+  rt->Resolve(parentSize, parentPivot);
+  bool screenSpace = canvas.rootCanvas()->renderMode != RenderMode::WorldSpace;
+  Affine2D world = canvas.isRootCanvas() && screenSpace ? root->transform().LocalMatrix() : root->transform().WorldMatrix();
+  if (!screenSpace && camera) world = camera->WorldToScreenMatrix() * world;
+  s.toScreen = world;
+  Walker walker{out, &canvas};
+  // The batch root is visited with its own matrix already applied.
+  State parent = s;
+  parent.size = parentSize;
+  parent.pivot = parentPivot;
+  parent.toScreen = world;
+  walker.Visit(root, parent, true);
+}
+
+}  // namespace Engine::UI::detail
