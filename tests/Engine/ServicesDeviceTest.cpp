@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Engine/Device.h"
@@ -24,9 +23,8 @@ using namespace Engine;
 namespace Storage = Engine::Storage;
 
 bool IsHexId(const std::string& id) {
-  return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return id.size() == 32 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // ---- device identifier ----
@@ -237,7 +235,8 @@ TEST_F(ServicesApplicationTest, AMissingSystemOpenerIsOneWarning) {
   EXPECT_FALSE(Application::OpenURL("https://example.org"));
   setenv("PATH", oldPath.c_str(), 1);
   const auto lines = log.Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Warning; }), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Warning; }),
+            1);
 }
 
 // ---- network reachability ----
@@ -264,21 +263,30 @@ TEST(ServicesReachability, DefaultRoutesAreReadFromTheKernelTables) {
     std::string ipv6;
     std::vector<std::string> expected;
   };
-  const std::string v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                "fd000000000000000000000000000001 00000400 00000002 00000000 00000003     wlan0\n";
-  const std::string v6Reject = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                               "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200       lo\n";
+  const std::string v6Default =
+      "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+      "fd000000000000000000000000000001 00000400 00000002 00000000 00000003     wlan0\n";
+  const std::string v6Reject =
+      "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+      "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200       lo\n";
   const Case cases[] = {
-      {"ipv4 default", std::string(kRouteHeader) + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n" +
-                           "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n",
-       "", {"eth0"}},
-      {"subnet route only", std::string(kRouteHeader) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n",
-       "", {}},
-      {"default route down", std::string(kRouteHeader) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n",
-       "", {}},
+      {"ipv4 default",
+       std::string(kRouteHeader) + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n" +
+           "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n",
+       "",
+       {"eth0"}},
+      {"subnet route only",
+       std::string(kRouteHeader) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n",
+       "",
+       {}},
+      {"default route down",
+       std::string(kRouteHeader) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n",
+       "",
+       {}},
       {"ipv6 only", std::string(kRouteHeader), v6Default + v6Reject, {"wlan0"}},
       {"both, no duplicates",
-       std::string(kRouteHeader) + "wlan0\t00000000\t010200C0\t0003\t0\t600\t0\t00000000\t0\t0\t0\n", v6Default,
+       std::string(kRouteHeader) + "wlan0\t00000000\t010200C0\t0003\t0\t600\t0\t00000000\t0\t0\t0\n",
+       v6Default,
        {"wlan0"}},
       {"empty tables", "", "", {}},
       {"garbage", "nonsense\n\n\t\t\n", "short line\n", {}},
@@ -303,8 +311,13 @@ TEST(ServicesReachability, TheRouteInterfaceMustBeUpAndRunning) {
       {"cable out", {"eth0"}, {lo, {"eth0", true, false, false}}, NetworkReachability::NotReachable},
       {"interface down", {"eth0"}, {{"eth0", false, false, false}}, NetworkReachability::NotReachable},
       {"route to a vanished interface", {"eth1"}, {{"eth0", true, true, false}}, NetworkReachability::NotReachable},
-      {"mobile broadband", {"wwan0"}, {{"wwan0", true, true, false}}, NetworkReachability::ReachableViaCarrierDataNetwork},
-      {"second route works", {"eth0", "wlan0"}, {{"eth0", true, false, false}, {"wlan0", true, true, false}},
+      {"mobile broadband",
+       {"wwan0"},
+       {{"wwan0", true, true, false}},
+       NetworkReachability::ReachableViaCarrierDataNetwork},
+      {"second route works",
+       {"eth0", "wlan0"},
+       {{"eth0", true, false, false}, {"wlan0", true, true, false}},
        NetworkReachability::ReachableViaLocalAreaNetwork},
   };
   for (const Case& c : cases) {

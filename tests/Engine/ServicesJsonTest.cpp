@@ -68,8 +68,11 @@ TEST(ServicesJsonEnum, NamesAndValuesComeFromTheOneList) {
     eSample value;
     const char* name;
   };
-  const Case cases[] = {{eSample::None, "None"}, {eSample::Coin, "Coin"},         {eSample::Diamond, "Diamond"},
-                        {eSample::Skip, "Skip"}, {eSample::Negative, "Negative"}};
+  const Case cases[] = {{eSample::None, "None"},
+                        {eSample::Coin, "Coin"},
+                        {eSample::Diamond, "Diamond"},
+                        {eSample::Skip, "Skip"},
+                        {eSample::Negative, "Negative"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Engine::EnumName(c.value), c.name);
     eSample parsed = eSample::None;
@@ -113,10 +116,10 @@ TEST(ServicesJsonEnum, JsonIsTheIntegerValue) {
     eSample expected;
   };
   const Case cases[] = {
-      {"2", true, eSample::Diamond},   {"-3", true, eSample::Negative}, {"\"Skip\"", true, eSample::Skip},
+      {"2", true, eSample::Diamond},          {"-3", true, eSample::Negative}, {"\"Skip\"", true, eSample::Skip},
       {"42", true, static_cast<eSample>(42)},  // kept as a number; the name reads "42"
-      {"\"Nope\"", false, eSample::None}, {"true", false, eSample::None},    {"null", false, eSample::None},
-      {"[1]", false, eSample::None},    {"2.5", false, eSample::None},
+      {"\"Nope\"", false, eSample::None},     {"true", false, eSample::None},  {"null", false, eSample::None},
+      {"[1]", false, eSample::None},          {"2.5", false, eSample::None},
   };
   for (const Case& c : cases) {
     eSample out = eSample::None;
@@ -171,10 +174,18 @@ TEST(ServicesJsonRecord, MissingMembersKeepTheFreshRecordsValues) {
 
 TEST(ServicesJsonRecord, WrongTypedOrMalformedInputAnswersFalseAndLeavesTheRecord) {
   const char* cases[] = {
-      R"({"Count":"five"})",        R"({"CanShow":1})",         R"({"Link":12})",
-      R"({"Versions":"1.0"})",      R"({"Items":[{"Id":"a"}]})", R"({"Items":{"Id":1}})",
-      R"({"Kind":"Gold"})",          R"({"Link":null})",          "[]",
-      "42",                         "{\"Count\":",              "",
+      R"({"Count":"five"})",
+      R"({"CanShow":1})",
+      R"({"Link":12})",
+      R"({"Versions":"1.0"})",
+      R"({"Items":[{"Id":"a"}]})",
+      R"({"Items":{"Id":1}})",
+      R"({"Kind":"Gold"})",
+      R"({"Link":null})",
+      "[]",
+      "42",
+      "{\"Count\":",
+      "",
       "not json",
   };
   for (const char* text : cases) {

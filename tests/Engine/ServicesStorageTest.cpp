@@ -155,7 +155,8 @@ TEST_F(ServicesStorageTest, AppendAddsToTheEnd) {
 }
 
 TEST_F(ServicesStorageTest, DeleteAndListFiles) {
-  for (const char* name : {"b.dat", "a.dat", "c.txt", "data", "x.dat.bak"}) ASSERT_TRUE(Storage::WriteAllText(name, name));
+  for (const char* name : {"b.dat", "a.dat", "c.txt", "data", "x.dat.bak"})
+    ASSERT_TRUE(Storage::WriteAllText(name, name));
   ASSERT_TRUE(Storage::WriteAllText("sub/d.dat", "d"));
 
   const std::vector<std::string> dat{dataDir.File("a.dat"), dataDir.File("b.dat")};

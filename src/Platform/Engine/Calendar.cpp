@@ -13,8 +13,8 @@ namespace {
 
 struct State {
   std::mutex mutex;
-  std::optional<double> startEpoch;      // the instant at realtimeSinceStartup() == 0
-  std::optional<int> fixedOffset;        // the zone --now named, if it named one
+  std::optional<double> startEpoch;  // the instant at realtimeSinceStartup() == 0
+  std::optional<int> fixedOffset;    // the zone --now named, if it named one
   bool fixed = false;
 };
 

@@ -142,7 +142,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& out, bool* hasOffset) {
   Reader r(text);
   DateTime t;
   bool offsetGiven = false;
-  if (!r.Digits(4, t.year) || !r.Take('-') || !r.Digits(2, t.month) || !r.Take('-') || !r.Digits(2, t.day)) return false;
+  if (!r.Digits(4, t.year) || !r.Take('-') || !r.Digits(2, t.month) || !r.Take('-') || !r.Digits(2, t.day))
+    return false;
   if (!r.AtEnd()) {
     if (!r.Take('T') && !r.Take('t') && !r.Take(' ')) return false;
     if (!r.Digits(2, t.hour) || !r.Take(':') || !r.Digits(2, t.minute)) return false;
@@ -181,9 +182,7 @@ int DateTime::weekday() const {
   return static_cast<int>(((days % 7) + 7 + 4) % 7);
 }
 
-int DateTime::dayOfYear() const {
-  return static_cast<int>(dayNumber() - DaysFromCivil(year, 1, 1)) + 1;
-}
+int DateTime::dayOfYear() const { return static_cast<int>(dayNumber() - DaysFromCivil(year, 1, 1)) + 1; }
 
 int64_t DateTime::ticks() const {
   return (LocalMilliseconds(*this) + kDaysFromYearOneToEpoch * kSecondsPerDay * 1000) * kTicksPerMillisecond;

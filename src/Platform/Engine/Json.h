@@ -23,10 +23,9 @@
 //   Json::ToText(value, indent = -1)       JSON text; invalid UTF-8 in strings is replaced, never throws
 //
 // Reading stays quiet on purpose: the caller knows what the data is and writes the one log line.
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,7 +43,9 @@ struct EnumEntry {
 
 // Satisfied by enumerations declared with THRUMBO_ENUM / THRUMBO_CLASS_ENUM (found by ADL).
 template <class E>
-concept DeclaredEnum = std::is_enum_v<E> && requires(E e) { ThrumboEnumEntries(e); };
+concept DeclaredEnum = std::is_enum_v<E> && requires(E e) {
+  ThrumboEnumEntries(e);
+};
 
 namespace detail {
 template <DeclaredEnum E>
@@ -182,18 +183,18 @@ std::string ToText(const T& value, int indent = -1) {
 #define THRUMBO_ENUM_DECLARE_(name_, value_) name_ = value_,
 #define THRUMBO_ENUM_ENTRY_(name_, value_) {ThrumboEnumSelf_::name_, #name_},
 
-#define THRUMBO_ENUM_FUNCTIONS_(prefix_, Type, Underlying, LIST)                                      \
-  prefix_ constexpr auto ThrumboEnumEntries(Type) {                                                   \
-    using ThrumboEnumSelf_ = Type;                                                                     \
+#define THRUMBO_ENUM_FUNCTIONS_(prefix_, Type, Underlying, LIST)                                     \
+  prefix_ constexpr auto ThrumboEnumEntries(Type) {                                                  \
+    using ThrumboEnumSelf_ = Type;                                                                   \
     return std::to_array<::Engine::EnumEntry<Type>>({LIST(THRUMBO_ENUM_ENTRY_)});                    \
-  }                                                                                                    \
-  prefix_ inline void to_json(nlohmann::json& j, Type value) { j = static_cast<Underlying>(value); }  \
+  }                                                                                                  \
+  prefix_ inline void to_json(nlohmann::json& j, Type value) { j = static_cast<Underlying>(value); } \
   prefix_ inline void from_json(const nlohmann::json& j, Type& value) { ::Engine::detail::EnumFromJson(j, value); }
 
-#define THRUMBO_ENUM(Type, Underlying, LIST)           \
+#define THRUMBO_ENUM(Type, Underlying, LIST)                    \
   enum class Type : Underlying { LIST(THRUMBO_ENUM_DECLARE_) }; \
   THRUMBO_ENUM_FUNCTIONS_([[maybe_unused]], Type, Underlying, LIST)
 
-#define THRUMBO_CLASS_ENUM(Type, Underlying, LIST)     \
+#define THRUMBO_CLASS_ENUM(Type, Underlying, LIST)              \
   enum class Type : Underlying { LIST(THRUMBO_ENUM_DECLARE_) }; \
   THRUMBO_ENUM_FUNCTIONS_(friend, Type, Underlying, LIST)

@@ -58,7 +58,8 @@ void LoadLocked(Store& s) {
         if (v <= static_cast<uint64_t>(std::numeric_limits<int>::max())) s.values[key] = static_cast<int>(v);
       } else {
         auto v = item.get<int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) s.values[key] = static_cast<int>(v);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+          s.values[key] = static_cast<int>(v);
       }
     } else if (item.is_number_float()) {
       s.values[key] = static_cast<float>(item.get<double>());
@@ -105,7 +106,9 @@ void SetString(std::string_view key, std::string_view value) { Set<std::string>(
 
 int GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
 float GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
-std::string GetString(std::string_view key, std::string_view defaultValue) { return Get<std::string>(key, defaultValue); }
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+  return Get<std::string>(key, defaultValue);
+}
 
 bool HasKey(std::string_view key) {
   std::lock_guard lock(S().mutex);

@@ -135,7 +135,8 @@ int AddChangeListener(std::function<void()> listener) {
 
 void RemoveChangeListener(int id) {
   auto& list = L().list;
-  list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+             list.end());
 }
 
 void Reset() { S() = State{}; }

@@ -250,7 +250,9 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
     if (!entry.is_regular_file(typeError)) continue;
     const std::string name = entry.path().filename().string();
     if (IsTempName(name)) continue;
-    if (!suffix.empty() && (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)) continue;
+    if (!suffix.empty() &&
+        (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0))
+      continue;
     files.push_back(entry.path().string());
   }
   std::sort(files.begin(), files.end());
