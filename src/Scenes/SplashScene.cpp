@@ -1,11 +1,37 @@
 #include "Scenes/SplashScene.h"
 
+#include "Foundation/Dispatcher.h"
+#include "Foundation/DontDestroy.h"
+#include "GameData/GameData.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 
 namespace Thrumbo {
+namespace {
 
-void RegisterSplashScene() {
-  Engine::SceneManager::Register("SPL", [](Engine::Scene&) {});
+// The keep-alive root; every group of service objects hangs under it.
+Engine::GameObject* BuildServiceRoot() {
+  Engine::GameObject* root = Engine::GameObject::Create("DontDestroy");
+  root->AddComponent<DontDestroy>();
+  return root;
 }
+
+// The profile first: the other services wait for its loaded flag.
+void BuildProfile(Engine::GameObject* root) { Engine::GameObject::Create("GameData", root)->AddComponent<GameData>(); }
+
+// The queue through which worker threads hand work to the frame.
+void BuildMainThreadQueue(Engine::GameObject* root) {
+  Engine::GameObject::Create("Dispatcher", root)->AddComponent<Korvel::Dispatcher>();
+}
+
+void BuildSplashScene(Engine::Scene&) {
+  Engine::GameObject* services = BuildServiceRoot();
+  BuildProfile(services);
+  BuildMainThreadQueue(services);
+}
+
+}  // namespace
+
+void RegisterSplashScene() { Engine::SceneManager::Register("SPL", BuildSplashScene); }
 
 }  // namespace Thrumbo

@@ -1,0 +1,7 @@
+#include "Foundation/DontDestroy.h"
+
+void DontDestroy::Awake() {
+  SingletonBehaviour::Awake();
+  if (!IsAlive()) return;
+  Engine::DontDestroyOnLoad(gameObject());
+}

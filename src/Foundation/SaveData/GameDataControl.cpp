@@ -1,0 +1,31 @@
+#include "Foundation/SaveData/GameDataControl.h"
+
+#include "Foundation/SaveData/SaveGameData.h"
+#include "GameData/GameData.h"
+
+namespace Korvel::SaveData {
+
+#define KORVEL_LOAD_FIELD_(X, name, value, type, fallback) SaveGameData::LoadData<type>(eData::name, data.name);
+#define KORVEL_SAVE_FIELD_(X, name, value, type, fallback) SaveGameData::SaveData<type>(eData::name, data.name);
+#define KORVEL_CHECK_ORDER_(X, name, value, type, fallback) \
+  static_assert(static_cast<int>(eData::name) == value, "eData value out of order");
+
+KORVEL_EDATA_FIELDS(KORVEL_CHECK_ORDER_, _)
+
+void GameDataControl::LoadAllData(DataField& data) { KORVEL_EDATA_FIELDS(KORVEL_LOAD_FIELD_, _) }
+
+void GameDataControl::SaveAllData(const DataField& data) { KORVEL_EDATA_FIELDS(KORVEL_SAVE_FIELD_, _) }
+
+#undef KORVEL_LOAD_FIELD_
+#undef KORVEL_SAVE_FIELD_
+#undef KORVEL_CHECK_ORDER_
+
+void GameDataControl::LoadAllData() {
+  if (GameData* profile = GameData::Instance()) LoadAllData(profile->Data);
+}
+
+void GameDataControl::SaveAllData() {
+  if (GameData* profile = GameData::Instance()) SaveAllData(profile->Data);
+}
+
+}  // namespace Korvel::SaveData

@@ -1,0 +1,20 @@
+#pragma once
+// GameDataControl — load and save of every profile key, 1 to 39 in value order, each with its stored type.
+//
+//   LoadAllData(data) / SaveAllData(data)   over the given record
+//   LoadAllData() / SaveAllData()           over the profile's Data (GameData::Instance())
+#include "Foundation/SaveData/DataField.h"
+
+namespace Korvel::SaveData {
+
+class GameDataControl {
+ public:
+  GameDataControl() = delete;
+
+  static void LoadAllData(DataField& data);
+  static void SaveAllData(const DataField& data);
+  static void LoadAllData();
+  static void SaveAllData();
+};
+
+}  // namespace Korvel::SaveData

@@ -1,0 +1,90 @@
+#include "Foundation/SaveData/SaveUtility.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Storage.h"
+
+namespace Korvel::SaveData::detail {
+
+void Scramble(std::span<uint8_t> data, std::string_view key) {
+  if (key.empty()) return;  // the identifier is never empty; this only keeps a broken one from dividing by 0
+  const size_t n = key.size();
+  for (size_t i = 0; i < data.size(); ++i) data[i] ^= static_cast<uint8_t>(key[i % n]);
+}
+
+std::string DecimalBytes(std::span<const uint8_t> bytes) {
+  std::string text;
+  text.reserve(bytes.size() * 3);
+  for (uint8_t b : bytes) text += std::to_string(b);
+  return text;
+}
+
+std::string FetchDeviceIdentifier() { return Engine::SystemInfo::deviceUniqueIdentifier(); }
+
+uint64_t DeviceIdentifierVersion() { return Engine::Storage::PathVersion(); }
+
+std::string FileName(eData key, std::string_view deviceId) {
+  std::string name = Engine::EnumName(key);
+  std::vector<uint8_t> bytes(name.begin(), name.end());
+  Scramble(bytes, deviceId);
+  return DecimalBytes(bytes) + ".dat";
+}
+
+bool WriteValueFile(eData key, std::string_view deviceId, const nlohmann::json& document) {
+  const std::string text = Engine::Json::Dump(document);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  Scramble(bytes, deviceId);
+  if (Engine::Storage::WriteAllBytes(FileName(key, deviceId), bytes)) return true;
+  LogUnreadable(key, "the file could not be written");
+  return false;
+}
+
+ReadResult ReadValueFile(eData key, std::string_view deviceId) {
+  ReadResult result;
+  const std::string path = FileName(key, deviceId);
+  if (!Engine::Storage::Exists(path)) return result;
+
+  result.kind = ReadResult::Failed;
+  std::optional<std::vector<uint8_t>> bytes = Engine::Storage::ReadAllBytes(path);
+  if (!bytes) {
+    result.failure = "the file could not be read";
+    return result;
+  }
+  Scramble(*bytes, deviceId);
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  std::optional<nlohmann::json> document = Engine::Json::Parse(text, &result.failure);
+  if (!document) return result;
+  if (!document->is_object()) {
+    result.failure = "the stored text is not an object";
+    return result;
+  }
+  auto stored = document->find("value");
+  if (stored == document->end()) {
+    result.failure = "the stored object has no value";
+    return result;
+  }
+  result.kind = ReadResult::Read;
+  result.value = std::move(*stored);
+  return result;
+}
+
+void LogUnreadableKey(eData key) { Engine::Log::Info(Engine::EnumName(key)); }
+
+void LogUnreadable(eData key, std::string_view failure) {
+  Engine::Log::Error(Engine::EnumName(key) + " : " + std::string(failure));
+}
+
+double ShortestFloat(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  if (error != std::errc()) return static_cast<double>(value);
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
+
+}  // namespace Korvel::SaveData::detail
