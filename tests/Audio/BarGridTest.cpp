@@ -29,7 +29,7 @@ TEST_P(BarGrid, TenBarsOfThreeLoopsStayOnTheGridWithoutADiscontinuity) {
   Mixer mixer;
   std::vector<float> rendered;
   NullAudioDevice device([&](const float* f, int n) { rendered.insert(rendered.end(), f, f + 2 * n); });
-  device.Start(mixer);
+  device.Start(mixer, 0);
 
   const auto loopFrames = static_cast<int64_t>(std::llround(c.loopLength * kOutputRate));
   const double hz[3] = {110, 220, 330};

@@ -1,7 +1,8 @@
 #pragma once
 // AudioDevice — where the mix goes, and the clock that maps the engine's real time to output samples.
 //
-//   Start(mixer) / Stop()        begin / end rendering; Stop returns once no Render runs any more
+//   Start(mixer, realTimeNow)    begin rendering; the clock starts with sample 0 at the given engine time
+//   Stop()                       end rendering; returns once no Render runs any more
 //   Advance(frameRealTime)       frame thread, once a frame after the hand-over: the null device renders
 //                                up to that time here, a real device refreshes its clock estimate
 //   SampleAt(realTime)           the output sample rendered at that engine real time (seconds)
@@ -19,7 +20,7 @@ namespace Engine::Audio {
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  virtual bool Start(Mixer& mixer) = 0;
+  virtual bool Start(Mixer& mixer, double realTimeNow) = 0;
   virtual void Stop() = 0;
   virtual void Advance(double frameRealTime) = 0;
   virtual int64_t SampleAt(double realTime) const = 0;
@@ -35,7 +36,7 @@ class NullAudioDevice : public AudioDevice {
   explicit NullAudioDevice(Sink sink = {}) : sink_(std::move(sink)) {}
   void SetSink(Sink sink) { sink_ = std::move(sink); }
 
-  bool Start(Mixer& mixer) override;
+  bool Start(Mixer& mixer, double realTimeNow) override;
   void Stop() override { mixer_ = nullptr; }
   void Advance(double frameRealTime) override;
   int64_t SampleAt(double realTime) const override;
@@ -47,7 +48,6 @@ class NullAudioDevice : public AudioDevice {
   Sink sink_;
   double offset_ = 0;  // samples at real time 0
   double lastTime_ = 0;
-  bool anchored_ = false;
   float buffer_[4096 * 2];
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/WavFileWriter.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
@@ -23,6 +24,7 @@ struct State {
   bool gameHeld = false;
   uint64_t reportedOverruns = 0;
   bool systemAdded = false;
+  uint64_t epoch = 0;
 };
 
 State& S() {
@@ -60,16 +62,19 @@ void Open(std::unique_ptr<Audio::AudioDevice> device) {
   // The game's mixer layout: everything goes through Master; music and effects have a group each.
   s.mixer->AddGroup("Music", Audio::kMasterGroup);
   s.mixer->AddGroup("SoundFX", Audio::kMasterGroup);
+  s.mixer->SetListenerVolume(AudioListener::volume(), 0);
+  s.mixer->SetListenerPause(AudioListener::pause(), 0);
   s.gameHeld = false;
   s.reportedOverruns = 0;
+  ++s.epoch;
 
-  if (device && !device->Start(*s.mixer)) {
+  if (device && !device->Start(*s.mixer, Time::frameUnscaledTime())) {
     Log::Warning(Log::Format("Audio: the {0} device did not start; the mix runs without sound", device->name()));
     device.reset();
   }
   if (!device) {
     device = std::make_unique<Audio::NullAudioDevice>(WriteToFile);
-    device->Start(*s.mixer);
+    device->Start(*s.mixer, Time::frameUnscaledTime());
   }
   s.device = std::move(device);
   if (s.device->threaded()) {
@@ -128,5 +133,7 @@ void HandOver() {
   s.device->Advance(Time::frameUnscaledTime());
   DrainCapture();
 }
+
+uint64_t Epoch() { return S().epoch; }
 
 }  // namespace Engine::AudioOutput

@@ -10,6 +10,7 @@
 //   AudioOutput::Mixer()             the mixer (opens the null device if nothing is open)
 //   AudioOutput::ScheduleSample()    the output sample a sound asked for now starts on (below)
 //   AudioOutput::SampleAt(realTime)  the device clock: engine real seconds to output samples
+//   AudioOutput::Epoch()             counts Open calls: voices made before the last Open are gone
 //   AudioOutput::HandOver()          the LateUpdate step: publishes the frame's commands, advances the device,
 //                                    writes the WAV; runs by itself once opened
 //
@@ -39,5 +40,6 @@ Audio::Mixer& Mixer();
 int64_t ScheduleSample();
 int64_t SampleAt(double realTime);
 void HandOver();
+uint64_t Epoch();
 
 }  // namespace Engine::AudioOutput

@@ -5,24 +5,21 @@
 
 namespace Engine::Audio {
 
-bool NullAudioDevice::Start(Mixer& mixer) {
+bool NullAudioDevice::Start(Mixer& mixer, double realTimeNow) {
   mixer_ = &mixer;
-  anchored_ = false;
+  lastTime_ = realTimeNow;
+  offset_ = static_cast<double>(mixer.RenderedFrames()) - realTimeNow * kOutputRate;
   return true;
 }
 
 int64_t NullAudioDevice::SampleAt(double realTime) const {
-  if (!anchored_) return mixer_ ? mixer_->RenderedFrames() + SecondsToFrames(realTime - lastTime_) : 0;
   return static_cast<int64_t>(std::llround(realTime * kOutputRate + offset_));
 }
 
 void NullAudioDevice::Advance(double frameRealTime) {
   if (!mixer_) return;
   // The engine's clock starts again at 0 after a reset: keep the mix going from where it is.
-  if (!anchored_ || frameRealTime < lastTime_) {
-    offset_ = static_cast<double>(mixer_->RenderedFrames()) - frameRealTime * kOutputRate;
-    anchored_ = true;
-  }
+  if (frameRealTime < lastTime_) offset_ = static_cast<double>(mixer_->RenderedFrames()) - frameRealTime * kOutputRate;
   lastTime_ = frameRealTime;
   const int64_t target = SampleAt(frameRealTime);
   for (int64_t left = target - mixer_->RenderedFrames(); left > 0;) {
