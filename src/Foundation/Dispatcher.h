@@ -32,7 +32,7 @@ class Dispatcher : public Engine::Component {
   void Update() override;
 
  private:
-  Dispatcher* m_current = nullptr;  // kept for the inspector; nothing reads it
+  Dispatcher* m_current = nullptr;  // this instance once created; nothing reads it
   std::atomic<int> m_lock{0};
   std::atomic<bool> m_run{false};
   std::queue<Action> m_wait;
