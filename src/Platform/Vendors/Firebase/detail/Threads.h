@@ -1,0 +1,27 @@
+#pragma once
+// The two places where Firebase work lands: the SDK's completion thread and the frame thread.
+//
+//   CompletionThread::Post(job)   runs job on the one completion thread, in posting order (any thread)
+//   CompletionThread::WaitIdle()  blocks until no job is queued or running (not from the completion thread)
+//   CompletionThread::IsCurrent() whether the caller is the completion thread
+//   MainThread::Post(job)         runs job on the frame thread at the start of the next frame (any thread)
+//   MainThread::EnsureAttached()  registers the draining frame system; call from the frame thread
+//   MainThread::Clear()           drops queued jobs (tests)
+#include <functional>
+
+namespace Vendors::Firebase::detail {
+
+namespace CompletionThread {
+void Post(std::function<void()> job);
+void WaitIdle();
+bool IsCurrent();
+}  // namespace CompletionThread
+
+namespace MainThread {
+void Post(std::function<void()> job);
+void EnsureAttached();
+void Drain();
+void Clear();
+}  // namespace MainThread
+
+}  // namespace Vendors::Firebase::detail
