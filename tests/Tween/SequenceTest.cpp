@@ -102,7 +102,8 @@ TEST_F(SequenceTest, EaseReshapesTheWholeTimeline) {
 
 TEST_F(SequenceTest, IntervalsAndChildDelaysTakeTime) {
   float a = 0, b = 0;
-  Tween::Sequence s = Tween::NewSequence().AppendInterval(0.5f).Append(Move(a, 1, 1).SetDelay(0.5f)).Append(Move(b, 1, 1));
+  Tween::Sequence s =
+      Tween::NewSequence().AppendInterval(0.5f).Append(Move(a, 1, 1).SetDelay(0.5f)).Append(Move(b, 1, 1));
   EXPECT_DOUBLE_EQ(s.Duration(), 3.0);
   Step(0.9);
   EXPECT_FLOAT_EQ(a, 0);

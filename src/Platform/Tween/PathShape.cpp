@@ -1,6 +1,7 @@
 #include "Platform/Tween/PathShape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tween {
 
@@ -33,20 +34,36 @@ void PathShape::Build(std::span<const Vec3> points, PathType type) {
   }
 }
 
+void PathShape::Neighbours(int segment, Vec3& p0, Vec3& p1, Vec3& p2, Vec3& p3) const {
+  int last = static_cast<int>(points_.size()) - 1;
+  p1 = points_[segment];
+  p2 = points_[segment + 1];
+  // Missing neighbours at the ends are mirrored, so the curve leaves and arrives along its end segments.
+  p0 = segment > 0 ? points_[segment - 1] : p1 * 2 - p2;
+  p3 = segment + 2 <= last ? points_[segment + 2] : p2 * 2 - p1;
+}
+
 Vec3 PathShape::SegmentPoint(int segment, float u) const {
   int last = static_cast<int>(points_.size()) - 1;
   if (last <= 0) return points_.empty() ? Vec3{} : points_.front();
   segment = std::clamp(segment, 0, last - 1);
-  const Vec3& p1 = points_[segment];
-  const Vec3& p2 = points_[segment + 1];
-  if (u <= 0) return p1;
-  if (u >= 1) return p2;
+  if (u <= 0) return points_[segment];
+  if (u >= 1) return points_[segment + 1];
+  Vec3 p0, p1, p2, p3;
+  Neighbours(segment, p0, p1, p2, p3);
   if (type_ == PathType::Linear) return p1 + (p2 - p1) * u;
-  // Missing neighbours at the ends are mirrored, so the curve leaves and arrives along its end segments.
-  Vec3 p0 = segment > 0 ? points_[segment - 1] : p1 * 2 - p2;
-  Vec3 p3 = segment + 2 <= last ? points_[segment + 2] : p2 * 2 - p1;
   float u2 = u * u, u3 = u2 * u;
   return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+}
+
+Vec3 PathShape::SegmentVelocity(int segment, float u) const {
+  int last = static_cast<int>(points_.size()) - 1;
+  if (last <= 0) return {};
+  segment = std::clamp(segment, 0, last - 1);
+  Vec3 p0, p1, p2, p3;
+  Neighbours(segment, p0, p1, p2, p3);
+  if (type_ == PathType::Linear) return p2 - p1;
+  return ((p2 - p0) + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (2 * u) + (p1 * 3 - p0 - p2 * 3 + p3) * (3 * u * u)) * 0.5f;
 }
 
 Vec3 PathShape::PointAtDistance(float distance) const {
@@ -62,7 +79,23 @@ Vec3 PathShape::PointAtDistance(float distance) const {
   int samples = Samples();
   int segment = (i - 1) / samples;
   int k = (i - 1) % samples;
-  return SegmentPoint(segment, (static_cast<float>(k) + frac) / samples);
+  float du = 1.0f / samples;
+  float u0 = k * du;
+  if (frac >= 1) return SegmentPoint(segment, u0 + du);
+  // Speed along u taken as changing linearly across the sample span: solve the arc it covers for the
+  // fraction wanted (a quadratic), instead of stepping u evenly.
+  float v0 = SegmentVelocity(segment, u0).Length();
+  float v1 = SegmentVelocity(segment, u0 + du).Length();
+  float target = frac * (v0 + v1) * du / 2;
+  float slope = (v1 - v0) / du;
+  float x;
+  if (std::abs(slope) * du < 1e-4f * (v0 + v1) || v0 + v1 <= 0) {
+    x = frac * du;
+  } else {
+    float disc = std::max(0.0f, v0 * v0 + 2 * slope * target);
+    x = (std::sqrt(disc) - v0) / slope;
+  }
+  return SegmentPoint(segment, u0 + std::clamp(x, 0.0f, du));
 }
 
 float PathShape::DistanceOfPoint(int index) const {

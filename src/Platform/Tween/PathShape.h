@@ -8,8 +8,9 @@
 //   PointAtDistance(d)     the point d units along the path (clamped to the ends)
 //   DistanceOfPoint(i)     how far along the path point i lies
 //
-// Catmull-Rom segments are measured by sampling, so "constant speed" is exact for straight segments and
-// within a fraction of a percent for curved ones. Built once per tween; reusing a shape keeps its memory.
+// Catmull-Rom segments are measured by sampling; between two samples the curve's speed is taken to change
+// linearly. "Constant speed" is then exact on straight segments and within about a percent on sharp bends.
+// Built once per tween; reusing a shape keeps its memory.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,7 +23,7 @@ enum class PathType : uint8_t { Linear, CatmullRom };
 
 class PathShape {
  public:
-  static constexpr int kSamplesPerCurvedSegment = 24;
+  static constexpr int kSamplesPerCurvedSegment = 32;
 
   void Build(std::span<const Engine::Vec3> points, PathType type);
   void Clear();
@@ -34,11 +35,13 @@ class PathShape {
   const std::vector<Engine::Vec3>& points() const { return points_; }
   PathType type() const { return type_; }
 
-  // The raw curve of segment i (from point i to point i + 1) at u in 0–1.
+  // The raw curve of segment i (from point i to point i + 1) at u in 0–1, and its rate of change.
   Engine::Vec3 SegmentPoint(int segment, float u) const;
+  Engine::Vec3 SegmentVelocity(int segment, float u) const;
 
  private:
   int Samples() const { return type_ == PathType::Linear ? 1 : kSamplesPerCurvedSegment; }
+  void Neighbours(int segment, Engine::Vec3& p0, Engine::Vec3& p1, Engine::Vec3& p2, Engine::Vec3& p3) const;
 
   std::vector<Engine::Vec3> points_;
   PathType type_ = PathType::Linear;

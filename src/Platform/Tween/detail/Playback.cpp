@@ -9,7 +9,9 @@
 namespace Tween::detail {
 namespace {
 
-float EaseOf(const Record& r, float t) { return r.curve ? r.curve->Evaluate(t) : EaseValue(r.ease, t, r.easeA, r.easeP); }
+float EaseOf(const Record& r, float t) {
+  return r.curve ? r.curve->Evaluate(t) : EaseValue(r.ease, t, r.easeA, r.easeP);
+}
 
 Engine::Vec3 ToVec3(const Value& v) { return {v.v[0], v.v[1], v.v[2]}; }
 
