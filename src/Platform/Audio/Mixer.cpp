@@ -745,7 +745,10 @@ inline void ReadFrame(const AudioClip* clip, double pos, bool loop, float& l, fl
     return;
   }
   float xl[4], xr[4];
-  for (int k = 0; k < 4; ++k) {
+  if (i >= 1 && i + 2 < len) {  // inside the clip: no wrap to mind
+    for (int k = 0; k < 4; ++k) FetchFrame(data, ch, i - 1 + k, xl[k], xr[k]);
+  } else {
+    for (int k = 0; k < 4; ++k) {
     int64_t j = i - 1 + k;
     if (loop) {
       j %= len;
@@ -755,6 +758,7 @@ inline void ReadFrame(const AudioClip* clip, double pos, bool loop, float& l, fl
       continue;
     }
     FetchFrame(data, ch, j, xl[k], xr[k]);
+    }
   }
   auto hermite = [f](const float* x) {
     const float c1 = 0.5f * (x[2] - x[0]);
@@ -764,6 +768,38 @@ inline void ReadFrame(const AudioClip* clip, double pos, bool loop, float& l, fl
   };
   l = hermite(xl);
   r = hermite(xr);
+}
+
+// Gains of one player through a run of frames: the fade per sample, the slower voice and group gains
+// linear across the block.
+struct RunGains {
+  float fade;
+  int fadeLeft;
+  float fadeStep, fadeTarget;
+  float vg, dvg, gg, dgg;
+};
+
+// Unpitched frames straight from the clip, `count` frames from `src`; the common case, kept tight.
+template <int Channels, bool Tapped>
+inline void MixRun(const float* src, int count, float* out, float* tap, RunGains& g) {
+  for (int i = 0; i < count; ++i) {
+    const float l = src[i * Channels], r = Channels == 2 ? src[i * Channels + 1] : l;
+    const float a = g.fade * g.vg, b = a * g.gg;
+    out[2 * i] += l * b;
+    out[2 * i + 1] += r * b;
+    if constexpr (Tapped) tap[i] += l * a;
+    if (g.fadeLeft > 0) g.fade = --g.fadeLeft == 0 ? g.fadeTarget : g.fade + g.fadeStep;
+    g.vg += g.dvg;
+    g.gg += g.dgg;
+  }
+}
+
+inline void MixRunAny(int channels, const float* src, int count, float* out, float* tap, RunGains& g) {
+  if (channels == 2) {
+    tap ? MixRun<2, true>(src, count, out, tap, g) : MixRun<2, false>(src, count, out, tap, g);
+  } else {
+    tap ? MixRun<1, true>(src, count, out, tap, g) : MixRun<1, false>(src, count, out, tap, g);
+  }
 }
 
 }  // namespace
@@ -792,35 +828,52 @@ void Mixer::MixBlock(float* out, int n) {
     VoiceState& v = states_[p.voice];
     if (p.done || (!p.tail && v.hold)) continue;
     // The fade runs per sample (it must end exactly where it says); the slower gains are linear per block.
-    float fade = p.fade.value;
-    int fadeLeft = p.fade.left;
-    const float fadeStep = p.fade.step, fadeTarget = p.fade.target;
-    float vg = v.g0 * p.scale, gg = groupGain0_[v.group];
-    const float dvg = (v.g1 - v.g0) * p.scale * inv, dgg = (groupGain1_[v.group] - groupGain0_[v.group]) * inv;
+    RunGains g{p.fade.value, p.fade.left, p.fade.step, p.fade.target, v.g0 * p.scale,
+               (v.g1 - v.g0) * p.scale * inv, groupGain0_[v.group],
+               (groupGain1_[v.group] - groupGain0_[v.group]) * inv};
     float* tap = v.tap >= 0 ? &tapScratch_[static_cast<size_t>(v.tap) * kBlock] : nullptr;
     const AudioClip* clip = p.clip;
-    const auto len = static_cast<double>(clip->samples());
     const double step = v.pitch;
     double pos = p.pos;
-    int i = 0;
-    for (; i < n; ++i) {
-      float l, r;
-      ReadFrame(clip, pos, p.loop, l, r);
-      const float a = fade * vg, b = a * gg;
-      out[2 * i] += l * b;
-      out[2 * i + 1] += r * b;
-      if (tap) tap[i] += l * a;
-      if (fadeLeft > 0) fade = --fadeLeft == 0 ? fadeTarget : fade + fadeStep;
-      vg += dvg;
-      gg += dgg;
-      pos += step;
-      if (pos >= len) {
-        if (!p.loop) {
-          p.done = true;
-          break;
+    if (step == 1.0 && pos == std::floor(pos)) {
+      const int64_t len = clip->samples();
+      auto at = static_cast<int64_t>(pos);
+      for (int i = 0; i < n;) {
+        const int count = static_cast<int>(std::min<int64_t>(n - i, len - at));
+        MixRunAny(clip->channels(), clip->data() + at * clip->channels(), count, out + 2 * i,
+                  tap ? tap + i : nullptr, g);
+        i += count;
+        at += count;
+        if (at >= len) {
+          if (!p.loop) {
+            p.done = true;
+            break;
+          }
+          at = 0;
         }
-        pos -= len;
-        if (pos >= len) pos = std::fmod(pos, len);
+      }
+      pos = static_cast<double>(at);
+    } else {
+      const auto len = static_cast<double>(clip->samples());
+      for (int i = 0; i < n; ++i) {
+        float l, r;
+        ReadFrame(clip, pos, p.loop, l, r);
+        const float a = g.fade * g.vg, b = a * g.gg;
+        out[2 * i] += l * b;
+        out[2 * i + 1] += r * b;
+        if (tap) tap[i] += l * a;
+        if (g.fadeLeft > 0) g.fade = --g.fadeLeft == 0 ? g.fadeTarget : g.fade + g.fadeStep;
+        g.vg += g.dvg;
+        g.gg += g.dgg;
+        pos += step;
+        if (pos >= len) {
+          if (!p.loop) {
+            p.done = true;
+            break;
+          }
+          pos -= len;
+          if (pos >= len) pos = std::fmod(pos, len);
+        }
       }
     }
     p.pos = pos;
