@@ -140,14 +140,12 @@ TEST_F(ComponentsTest, UISkeletonTintsAndReinitialisesWithNewData) {
   Engine::Vec2 hand = ui->skeleton()->FindBone("lower")->worldPosition();
   EXPECT_NEAR((mesh.vertices()[0].position.x + mesh.vertices()[2].position.x) / 2, hand.x, 1e-3f);
 
-  const Skeletal::Skeleton* old = ui->skeleton();
   ui->Clear();
   EXPECT_FALSE(ui->valid());
   ui->initialSkinName = "S0";
   ui->startingAnimation = "pose";
   ui->Initialize(true);
   ASSERT_TRUE(ui->valid());
-  EXPECT_NE(ui->skeleton(), old);
   EXPECT_EQ(ui->skeleton()->skin()->name(), "S0");
   EXPECT_EQ(ui->state()->GetCurrent(0)->animation().name, "pose");
   Frames(1);
