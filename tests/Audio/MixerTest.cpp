@@ -255,3 +255,31 @@ TEST(Mixer, VoiceSlotsComeBackOnlyAfterTheAudioSideLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mixer, ABacklogOfCommandsWaitsForItsSampleInsteadOfApplyingEarly) {
+  MixerConfig config;
+  config.commandCapacity = 64;
+  Mixer mixer(config);
+  auto clip = AudioTest::Sine(1000, 48000);
+  std::vector<VoiceId> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(mixer.CreateVoice());
+  for (int round = 0; round < 4; ++round)  // 160 commands for one sample, far more than the hand-over holds
+    for (VoiceId v : voices) {
+      if (round % 2 == 0) mixer.Play(v, clip, 0, true, 9600);
+      if (round % 2 == 1) mixer.SetVolume(v, 0.01f, 9600);
+    }
+  std::vector<float> out;
+  while (mixer.RenderedFrames() < 19200) {
+    mixer.Publish();
+    auto block = Render(mixer, 480);
+    out.insert(out.end(), block.begin(), block.end());
+  }
+  const auto left = AudioTest::Channel(out, 0);
+  EXPECT_EQ(AudioTest::Peak(left, 0, 9600), 0.0f);
+  EXPECT_NEAR(AudioTest::Peak(left, 9600 + kParamRampFrames + 64), 40 * 0.01f, 1e-3f);
+  for (VoiceId v : voices) EXPECT_TRUE(mixer.Status(v).playing);
+}
+
+}  // namespace

@@ -451,17 +451,9 @@ bool Mixer::MixSpectrum(float* out, int bins) {
 
 // ---------------------------------------------------------------- audio thread
 
+// Render only takes from the ring what the pending list has room for, so a command is never applied
+// before its sample; the rest waits in the ring (and the frame side keeps what does not fit there).
 void Mixer::Insert(const Command& c) {
-  if (pendingEnd_ == static_cast<int>(pending_.size())) {
-    if (pendingHead_ > 0) {
-      std::move(pending_.begin() + pendingHead_, pending_.begin() + pendingEnd_, pending_.begin());
-      pendingEnd_ -= pendingHead_;
-      pendingHead_ = 0;
-    } else {
-      Apply(c, now_);  // cannot wait: apply now rather than lose it
-      return;
-    }
-  }
   int i = pendingEnd_++;
   while (i > pendingHead_ && pending_[i - 1].at > c.at) {
     pending_[i] = pending_[i - 1];
@@ -546,8 +538,8 @@ void Mixer::StartMain(VoiceState& v, int index, const AudioClip* clip, double of
   const auto length = static_cast<double>(clip ? clip->samples() : 0);
   if (length <= 0) return;
   const bool held = v.hold != 0;
-  const double skip = held ? 0.0 : static_cast<double>(now - at) * v.pitch;
-  double target = offset + skip;
+  const double skip = held || now <= at ? 0.0 : static_cast<double>(now - at) * v.pitch;
+  double target = std::max(0.0, offset + skip);
   if (loop) {
     target = std::fmod(target, length);
   } else if (target >= length) {
@@ -676,7 +668,7 @@ void Mixer::Apply(const Command& c, int64_t now) {
       const int s = SpawnPlayer();
       if (s < 0) break;
       Player& p = players_[s];
-      const double skip = v.hold ? 0.0 : static_cast<double>(now - c.at) * v.pitch;
+      const double skip = v.hold || now <= c.at ? 0.0 : static_cast<double>(now - c.at) * v.pitch;
       p.clip = c.clip;
       p.pos = skip;
       p.scale = c.value;
@@ -941,9 +933,17 @@ void Mixer::PublishVoices() {
 }
 
 void Mixer::Render(float* out, int frames) {
+  if (pendingHead_ > 0) {
+    std::move(pending_.begin() + pendingHead_, pending_.begin() + pendingEnd_, pending_.begin());
+    pendingEnd_ -= pendingHead_;
+    pendingHead_ = 0;
+  }
   Command batch[64];
-  for (size_t got; (got = ring_.Pop(batch, 64)) > 0;)
+  for (size_t got;;) {
+    const size_t room = pending_.size() - static_cast<size_t>(pendingEnd_);
+    if (room == 0 || (got = ring_.Pop(batch, std::min<size_t>(64, room))) == 0) break;
     for (size_t i = 0; i < got; ++i) Insert(batch[i]);
+  }
 
   for (int done = 0; done < frames;) {
     ApplyDue(now_);
