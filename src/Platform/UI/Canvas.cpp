@@ -48,9 +48,6 @@ void Canvas::ApplyRootRect() {
   Transform& t = transform();
   t.localScale = {scaleFactor_, scaleFactor_, 1};
   t.localEulerAngles = {0, 0, 0};
-  // Keep the transform in step now, so a move absorbed later is only a real move.
-  t.localPosition.x = screen.x * 0.5f;
-  t.localPosition.y = screen.y * 0.5f;
 }
 
 }  // namespace Engine::UI

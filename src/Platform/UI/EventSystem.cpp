@@ -104,10 +104,10 @@ void EventSystem::Process() {
         break;
       case PointerAction::Move:
         if (!touch || d.pressed) EnterExit(d, over);
-        Drag(d);
+        if (d.delta != Vec2{0, 0}) Drag(d);
         break;
       case PointerAction::Up:
-        Drag(d);
+        if (d.delta != Vec2{0, 0}) Drag(d);  // the release may come with a last movement
         Up(d, touch);
         if (touch) pointers_.erase(e.pointerId);
         break;
@@ -152,6 +152,7 @@ void EventSystem::Drag(PointerEventData& d) {
     if (moved <= 0) return;
     detail::Execute<IBeginDragHandler>(d.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
     d.dragging = true;
+    d.eligibleForClick = false;  // a drag is never also a click
   }
   if (!d.pointerDrag) return;
   if (d.pointerPress.get() != d.pointerDrag.get()) {

@@ -12,6 +12,7 @@
 // Input      Input (keys, back key, pointer queue), EventSystem (RaycastAll, pointer events),
 //            EventHandlers, EventTrigger, Button, ScrollRect
 // Animation  AnimationClip, AnimatorController, Animator, AnimationEventReceiver, UITweens
+#include "Platform/UI/AnimationEventReceiver.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Camera.h"
