@@ -394,8 +394,8 @@ void Mixer::Publish() {
   if (pushed < queued_.size()) {
     // The audio side is not draining (no device running?); keep the rest for the next hand-over.
     overflow_.assign(queued_.begin() + static_cast<std::ptrdiff_t>(pushed), queued_.end());
-    if (!warnedFull_) {
-      warnedFull_ = true;
+    if (!warnedBacklog_) {
+      warnedBacklog_ = true;
       Log::Warning("Mixer: the command hand-over is full; sounds are delayed");
     }
   }

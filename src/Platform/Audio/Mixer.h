@@ -177,6 +177,7 @@ class Mixer {
   std::unordered_map<const AudioClip*, AudioClipPtr> clips_;
   std::vector<int> tapOwner_;  // voice index per tap, -1 free
   bool warnedFull_ = false;
+  bool warnedBacklog_ = false;
   struct SpectrumCache;
   std::unique_ptr<SpectrumCache> spectrum_;
 
