@@ -20,7 +20,7 @@ Made NewRecord(Target target, Accessors access, Kind kind, float duration) {
   uint32_t index = Allocate();
   Record& r = S().at(index);
   r.kind = kind;
-  r.target = std::move(target);
+  r.AssignTarget(std::move(target));
   r.width = static_cast<uint8_t>(access.width);
   r.get = std::move(access.get);
   r.set = std::move(access.set);
@@ -125,7 +125,7 @@ Handle DelayedCall(float seconds, std::function<void()> callback, Target target)
   Made m = NewRecord(std::move(target), Accessors{}, Kind::Call, 0);
   Record& r = m.r;
   r.delay = std::max(0.0f, seconds);
-  r.onComplete = std::move(callback);
+  r.onComplete = std::move(callback);  // runs as the call
   r.ease = Ease::Linear;
   return m.handle();
 }

@@ -51,7 +51,13 @@ Handle SetFrom(const Handle& h, Record* r, const T& value, int width) {
 }
 
 Handle SetCallback(const Handle& h, std::function<void()> Record::*member, std::function<void()> callback) {
-  if (Record* r = HandleAccess::Get(h)) r->*member = std::move(callback);
+  Record* r = HandleAccess::Get(h);
+  if (!r) return h;
+  std::function<void()>& slot = r->*member;
+  if (r->firing == &slot) r->firingReplaced = true;
+  slot = std::move(callback);
+  r->hasOnUpdate = static_cast<bool>(r->onUpdate);
+  r->hasOnStepComplete = static_cast<bool>(r->onStepComplete);
   return h;
 }
 
@@ -129,7 +135,7 @@ Handle Handle::SetAutoKill(bool autoKill) const {
 }
 
 Handle Handle::SetTarget(Target target) const {
-  if (Record* r = HandleAccess::Get(*this)) r->target = std::move(target);
+  if (Record* r = HandleAccess::Get(*this)) r->AssignTarget(std::move(target));
   return *this;
 }
 
@@ -206,7 +212,7 @@ bool Handle::Restart(bool includeDelay) const {
 bool Handle::Complete() const {
   Record* r = Controllable(*this, "Complete");
   if (!r) return false;
-  if (!r->target.IsAlive()) {
+  if (!r->TargetAlive()) {
     KillRecord(*r, false);
     return false;
   }
@@ -219,8 +225,8 @@ bool Handle::Kill(bool complete) const {
   Record* r = Controllable(*this, "Kill");
   if (!r) return false;
   Scope scope;
-  if (complete && r->target.IsAlive()) CompleteNow(*r);
-  KillRecord(*r, r->target.IsAlive());
+  if (complete && r->TargetAlive()) CompleteNow(*r);
+  KillRecord(*r, r->TargetAlive());
   return true;
 }
 

@@ -45,10 +45,13 @@ void ResetNow() {
   s.active.clear();
   s.active.shrink_to_fit();
   s.size = 0;
+  s.dirty = false;
 }
 
 void Compact() {
   State& s = S();
+  if (!s.dirty) return;
+  s.dirty = false;
   size_t w = 0;
   for (size_t i = 0; i < s.active.size(); ++i) {
     ActiveEntry e = s.active[i];
@@ -74,7 +77,7 @@ int ForEachTopLevel(const Target* target, F&& f) {
     Record& r = s.at(e.index);
     if (r.generation != e.generation || r.killed || r.parent != kNone) continue;
     if (target && !(r.target == *target)) continue;
-    if (!r.target.IsAlive()) {
+    if (!r.TargetAlive()) {
       KillRecord(r, false);
       continue;
     }
@@ -157,7 +160,7 @@ int Count(const Target& target, bool playingOnly) {
   int n = 0;
   for (const ActiveEntry& e : s.active) {
     const Record& r = s.at(e.index);
-    if (r.generation != e.generation || r.killed || r.parent != kNone || !r.target.IsAlive()) continue;
+    if (r.generation != e.generation || r.killed || r.parent != kNone || !r.TargetAlive()) continue;
     if (!(r.target == target)) continue;
     if (playingOnly && (!r.playing || r.complete)) continue;
     ++n;
@@ -209,7 +212,7 @@ void Manager::Step(double deltaTime, double unscaledDeltaTime) {
     ActiveEntry e = s.active[i];
     Record& r = s.at(e.index);
     if (r.generation != e.generation || r.killed || r.parent != kNone) continue;
-    if (!r.target.IsAlive()) {
+    if (!r.TargetAlive()) {
       KillRecord(r, false);  // its object is gone: no callbacks, no log
       continue;
     }

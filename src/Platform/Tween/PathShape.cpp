@@ -10,17 +10,28 @@ using Engine::Vec3;
 void PathShape::Clear() {
   points_.clear();
   table_.clear();
+  speeds_.clear();
+  cursor_ = 1;
 }
 
 void PathShape::Build(std::span<const Vec3> points, PathType type) {
   type_ = type;
   points_.assign(points.begin(), points.end());
   table_.clear();
+  speeds_.clear();
+  cursor_ = 1;
   if (points_.empty()) return;
   int segments = static_cast<int>(points_.size()) - 1;
   int samples = Samples();
   table_.reserve(static_cast<size_t>(segments) * samples + 1);
   table_.push_back(0.0f);
+  if (type_ == PathType::CatmullRom && segments > 0) {
+    // Speed at every sample, the end of one segment and the start of the next being the same point.
+    speeds_.reserve(static_cast<size_t>(segments) * samples + 1);
+    for (int s = 0; s < segments; ++s)
+      for (int k = 0; k < samples; ++k) speeds_.push_back(SegmentVelocity(s, static_cast<float>(k) / samples).Length());
+    speeds_.push_back(SegmentVelocity(segments - 1, 1).Length());
+  }
   Vec3 previous = points_.front();
   float total = 0;
   for (int s = 0; s < segments; ++s) {
@@ -70,10 +81,16 @@ Vec3 PathShape::PointAtDistance(float distance) const {
   if (points_.empty()) return {};
   if (points_.size() == 1 || distance <= 0) return points_.front();
   if (distance >= Length()) return points_.back();
-  // First sample at or beyond the distance; the point lies in the sample span that ends there.
-  auto it = std::lower_bound(table_.begin(), table_.end(), distance);
-  int i = static_cast<int>(it - table_.begin());
-  if (i <= 0) return points_.front();
+  // First sample at or beyond the distance; the point lies in the sample span that ends there. Searched
+  // from the last look-up, since a tween moves only a little each frame.
+  int n = static_cast<int>(table_.size());
+  int i = std::clamp(cursor_, 1, n - 1);
+  if (table_[i - 1] >= distance) {
+    while (i > 1 && table_[i - 1] >= distance) --i;
+  } else {
+    while (i < n - 1 && table_[i] < distance) ++i;
+  }
+  cursor_ = i;
   float d0 = table_[i - 1], d1 = table_[i];
   float frac = d1 > d0 ? (distance - d0) / (d1 - d0) : 1.0f;
   int samples = Samples();
@@ -82,10 +99,11 @@ Vec3 PathShape::PointAtDistance(float distance) const {
   float du = 1.0f / samples;
   float u0 = k * du;
   if (frac >= 1) return SegmentPoint(segment, u0 + du);
+  if (speeds_.empty()) return SegmentPoint(segment, u0 + frac * du);
   // Speed along u taken as changing linearly across the sample span: solve the arc it covers for the
   // fraction wanted (a quadratic), instead of stepping u evenly.
-  float v0 = SegmentVelocity(segment, u0).Length();
-  float v1 = SegmentVelocity(segment, u0 + du).Length();
+  float v0 = speeds_[i - 1];
+  float v1 = speeds_[i];
   float target = frac * (v0 + v1) * du / 2;
   float slope = (v1 - v0) / du;
   float x;

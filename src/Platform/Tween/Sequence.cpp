@@ -34,7 +34,7 @@ Sequence NewSequence(Target target) {
   Record& r = S().at(index);
   r.kind = Kind::Sequence;
   r.ease = Ease::Linear;
-  r.target = std::move(target);
+  r.AssignTarget(std::move(target));
   return Sequence(HandleAccess::Make(index));
 }
 
@@ -60,6 +60,7 @@ Sequence Sequence::Add(double at, Handle tween) const {
     child->loops = 1;
   }
   child->parent = HandleAccess::Index(*this);
+  S().dirty = true;  // its entry leaves the active list at the next compaction
   child->playing = true;
   SequenceItem item;
   item.index = childIndex;

@@ -41,6 +41,8 @@ class Target {
   bool IsNone() const { return kind_ == Kind::None; }
   // False only for an engine object that has been destroyed.
   bool IsAlive() const { return !life_ || life_->alive; }
+  // The flag behind IsAlive, or null when nothing can die; valid as long as this target is kept.
+  const bool* aliveFlag() const { return life_ ? &life_->alive : nullptr; }
 
   friend bool operator==(const Target& a, const Target& b) { return a.kind_ == b.kind_ && a.key_ == b.key_; }
 

@@ -85,19 +85,36 @@ float NextRandom01() {
 
 double SpanOf(const Record& r) { return r.delay + (r.loops < 0 ? 1 : r.loops) * r.duration; }
 
-void Fire(std::function<void()>& callback) {
-  if (!callback) return;
-  // The callback may replace itself (or kill its tween); run a moved-out copy and put it back unless replaced.
-  std::function<void()> local = std::move(callback);
-  callback = nullptr;
+namespace {
+void Run(std::function<void()>& f) {
   try {
-    local();
+    f();
   } catch (const std::exception& e) {
     Engine::Log::Error(Engine::Log::Format("Tween: a callback threw: {0}", e.what()));
   } catch (...) {
     Engine::Log::Error("Tween: a callback threw an unknown exception");
   }
-  if (!callback) callback = std::move(local);
+}
+}  // namespace
+
+void Fire(std::function<void()>& callback) {
+  if (callback) Run(callback);
+}
+
+void Fire(Record& r, std::function<void()>& callback) {
+  if (!callback) return;
+  // The callback may replace itself through its handle: run a moved-out copy and put it back afterwards
+  // unless it was replaced (or cleared) meanwhile. Records never move, so the member stays put.
+  std::function<void()> local = std::move(callback);
+  callback = nullptr;
+  std::function<void()>* outerFiring = r.firing;
+  bool outerReplaced = r.firingReplaced;
+  r.firing = &callback;
+  r.firingReplaced = false;
+  Run(local);
+  if (!r.firingReplaced) callback = std::move(local);
+  r.firing = outerFiring;
+  r.firingReplaced = outerReplaced;
 }
 
 void Startup(Record& r) {
@@ -140,11 +157,11 @@ void Startup(Record& r) {
     if (r.kind == Kind::Path) distance = r.path.Length();
     r.duration = speed > 0 ? distance / speed : 0.0;
   }
-  Fire(r.onStart);
+  Fire(r, r.onStart);
 }
 
 void ApplyAt(Record& r, int64_t cycle, double position) {
-  if (!r.target.IsAlive()) return;  // a child whose target went away: the sequence goes on without it
+  if (!r.TargetAlive()) return;  // a child whose target went away: the sequence goes on without it
   double dur = r.duration;
   double t = dur > 0 ? std::clamp(position / dur, 0.0, 1.0) : 1.0;
   if (r.loopType == LoopType::Yoyo && cycle % 2 == 1) t = 1 - t;
@@ -246,23 +263,27 @@ void Goto(Record& r, double total) {
   }
   int64_t done = finished ? (endless ? 1 : r.loops) : cycle;
   if (forward) {
-    if (r.onStepComplete || r.kind == Kind::Sequence) {
+    if (r.hasOnStepComplete || r.kind == Kind::Sequence) {
       // Each crossed cycle end is shown and told, so sequences run their children's callbacks once a cycle.
       while (r.cyclesDone < done) {
         int64_t c = r.cyclesDone;
         ApplyAt(r, c, dur);
         if (r.killed) return;
         r.cyclesDone = c + 1;
-        Fire(r.onStepComplete);
-        if (r.killed) return;
+        if (r.hasOnStepComplete) {
+          Fire(r, r.onStepComplete);
+          if (r.killed) return;
+        }
       }
     }
   }
   r.cyclesDone = done;
   ApplyAt(r, cycle, position);
   if (r.killed) return;
-  Fire(r.onUpdate);
-  if (r.killed) return;
+  if (r.hasOnUpdate) {
+    Fire(r, r.onUpdate);
+    if (r.killed) return;
+  }
   if (!finished) {
     r.complete = false;
     return;
@@ -270,7 +291,7 @@ void Goto(Record& r, double total) {
   if (r.complete || !forward) return;
   r.complete = true;
   if (r.parent == kNone) r.playing = false;
-  Fire(r.onComplete);
+  Fire(r, r.onComplete);
   if (r.killed) return;
   if (r.autoKill && r.parent == kNone) KillRecord(r, true);
 }
@@ -295,7 +316,7 @@ void CompleteNow(Record& r) {
   r.cyclesDone = cycle + 1;
   r.complete = true;
   if (r.parent == kNone) r.playing = false;
-  Fire(r.onComplete);
+  Fire(r, r.onComplete);
   if (r.killed) return;
   if (r.autoKill && r.parent == kNone) KillRecord(r, true);
 }
@@ -310,10 +331,11 @@ void KillRecord(Record& r, bool fireCallbacks) {
   if (r.killed) return;
   r.killed = true;
   r.playing = false;
+  S().dirty = true;
   if (r.kind == Kind::Sequence)
     for (const SequenceItem& item : r.items)
       if (item.index != kNone) KillRecord(S().at(item.index), false);
-  if (fireCallbacks) Fire(r.onKill);
+  if (fireCallbacks) Fire(r, r.onKill);
 }
 
 }  // namespace Tween::detail

@@ -34,50 +34,57 @@ struct SequenceItem {
   std::function<void()> callback;
 };
 
-struct Record {
+// Laid out by use: the first three cache lines hold what every step reads; the rest is read when
+// starting, building sequences and running callbacks.
+struct alignas(64) Record {
+  // Line 1.
   uint32_t generation = 1;
+  uint32_t parent = kNone;  // owning sequence
   bool inUse = false;
   bool killed = false;
   bool playing = true;
   bool started = false;
   bool complete = false;
-  bool autoKill = true;
   bool unscaled = false;
-  bool relative = false;
-  bool speedBased = false;
   bool snapping = false;
-  bool hasFrom = false;
-  bool sequenceStarted = false;  // a sequence that has been stepped can no longer be built on
+  bool autoKill = true;
+  bool hasOnUpdate = false;
+  bool hasOnStepComplete = false;
   Kind kind = Kind::Lerp;
   uint8_t width = 0;  // value channels
-  uint32_t parent = kNone;  // owning sequence
-
-  Target target;
-
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;  // -1: endless
+  float easeA = 0;
+  float easeP = 0;
+  const bool* alive = nullptr;  // the target's life flag (kept valid by `target`)
   // Timing, seconds. `total` counts from creation (or restart), delay included.
   double delay = 0;
   double duration = 0;
+  // Line 2.
   double total = 0;
-  int loops = 1;  // -1: endless
-  LoopType loopType = LoopType::Restart;
   int64_t cyclesDone = 0;
-
-  Ease ease = Ease::OutQuad;
-  float easeA = 0;
-  float easeP = 0;
+  Value start, end;
   std::shared_ptr<const Curve> curve;
-
-  Value start, end, given, from;
-  std::function<Value()> get;
+  // Line 3.
   std::function<void(const Value&)> set;
-
-  // Kind data. Vectors keep their memory when the record is reused.
-  PathShape path;
-  PathType pathType = PathType::CatmullRom;
-  std::vector<Engine::Vec3> pathPoints;  // as given (offsets when relative)
-  std::vector<Value> waypoints;         // offsets from the start; the last is zero
   float jumpPower = 0;
   int jumpCount = 1;
+  std::vector<Value> waypoints;  // offsets from the start; the last is zero
+
+  PathShape path;
+  std::function<void()> onUpdate, onStepComplete;
+  Target target;
+  bool relative = false;
+  bool speedBased = false;
+  bool hasFrom = false;
+  bool sequenceStarted = false;  // stepped at least once: options and sequence building are closed
+  bool firingReplaced = false;   // the callback being run was replaced meanwhile
+  PathType pathType = PathType::CatmullRom;
+  std::function<void()>* firing = nullptr;  // the callback being run
+  Value given, from;
+  std::function<Value()> get;
+  std::vector<Engine::Vec3> pathPoints;  // as given (offsets when relative)
 
   // Sequences.
   std::vector<SequenceItem> items;
@@ -85,7 +92,13 @@ struct Record {
   double seqPosition = -1;  // last position applied to the children; -1: before the start
   int64_t seqCycle = -1;
 
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  std::function<void()> onStart, onComplete, onKill;
+
+  bool TargetAlive() const { return !alive || *alive; }
+  void AssignTarget(Target t) {
+    target = std::move(t);
+    alive = target.aliveFlag();
+  }
 };
 
 struct ActiveEntry {
@@ -100,6 +113,7 @@ struct State {
   std::vector<uint32_t> freeList;
   std::vector<ActiveEntry> active;  // top-level tweens in creation order
   int depth = 0;                    // > 0 while stepping or running callbacks
+  bool dirty = false;               // something was killed or moved into a sequence since the last compaction
   bool stepping = false;
   uint32_t random = 0x9e3779b9u;
 
@@ -120,7 +134,8 @@ void Startup(Record& r);
 void CompleteNow(Record& r);
 void RewindSequence(Record& r);  // children back to their starts, quietly; plays forward again on the next step
 void KillRecord(Record& r, bool fireCallbacks);
-void Fire(std::function<void()>& callback);
+void Fire(Record& r, std::function<void()>& callback);  // one of r's own callbacks
+void Fire(std::function<void()>& callback);             // a callback nothing can replace while it runs
 float NextRandom01();
 double SpanOf(const Record& r);  // delay plus every loop; endless counts as one loop
 
