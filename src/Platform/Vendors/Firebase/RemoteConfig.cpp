@@ -119,6 +119,8 @@ void RunFetch(const TaskCompletionSource<>& source, double cacheExpirationSecond
         s.held.emplace_back(source, cacheExpirationSeconds);
         return;
       case Testing::FetchOutcome::Cancel:
+        s.info.LastFetchStatus = FetchStatus::Failure;
+        s.info.LastFetchFailureReason = FetchFailureReason::Unknown;
         source.SetCanceled();
         return;
       case Testing::FetchOutcome::Fault:

@@ -9,7 +9,8 @@
 //   SetDependencyStatus(status)   what the next dependency checks answer (default Available)
 //   SetDependencyCheckThrows(b)   the next checks throw when started
 //
-//   SetFetchOutcome(outcome)      how fetches end: Server (default: the real desktop source), Fault, Cancel,
+//   SetFetchOutcome(outcome)      how fetches end: Server (default: the real desktop source), Fault, Cancel
+//                                 (a failure of unknown reason),
 //                                 Hold (the task stays pending until ReleaseHeldFetches), or FinishPending
 //                                 (the task completes but the last-fetch status still reads Pending)
 //   ThrottleFor(seconds)          fetches fail as throttled until then (seconds ≤ 0 lifts it)
