@@ -47,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Rates, ClipRate,
                                            RateCase{48000, 1000}, RateCase{96000, 3000}),
                          [](const auto& info) { return std::to_string(info.param.rate); });
 
+// Lowering the rate removes what the output cannot carry instead of folding it back as a false tone.
+TEST(Clip, DownsamplingFiltersOutWhatWouldAlias) {
+  auto clip = AudioTest::Sine(30000, 96000, 0.8, 96000);  // above the output's 24 kHz Nyquist
+  ASSERT_TRUE(clip);
+  EXPECT_LT(AudioTest::Peak({clip->data() + 2000, clip->data() + clip->samples() - 2000}), 0.8f * 1e-3f);
+  auto kept = AudioTest::Sine(20000, 96000, 0.8, 96000);  // inside the passband
+  EXPECT_NEAR(AudioTest::Peak({kept->data() + 2000, kept->data() + kept->samples() - 2000}), 0.8f, 0.02f);
+}
+
 class ClipFile : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -128,13 +128,12 @@ class Mixer {
   // ---- audio thread ----
   void Render(float* out, int frames);
 
+ private:
   struct Command;
   struct Player;
   struct VoiceState;
   struct Tap;
   struct Published;
-
- private:
   struct FrameVoice;
   struct Group {
     std::string name;
