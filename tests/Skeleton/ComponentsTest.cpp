@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Skeleton/SkeletonGhost.h"
 #include "Platform/Skeleton/UISkeleton.h"
 #include "Platform/Skeleton/WorldSkeleton.h"
@@ -150,6 +151,31 @@ TEST_F(ComponentsTest, UISkeletonTintsAndReinitialisesWithNewData) {
   EXPECT_EQ(ui->state()->GetCurrent(0)->animation().name, "pose");
   Frames(1);
   EXPECT_NEAR(ui->skeleton()->FindBone("upper")->rotation, -90 + 30, 1e-4f);
+}
+
+TEST_F(ComponentsTest, ACallbackMayReinitialiseItsOwnSkeleton) {
+  WorldSkeleton* s = MakeWorld("wave");
+  int rebuilt = 0;
+  s->state()->GetCurrent(0)->onComplete = [&](Skeletal::TrackEntry&) {
+    ++rebuilt;
+    s->startingAnimation = "pose";
+    s->Initialize(true);
+    s->Initialize(true);
+  };
+  Frames(31);  // wave (0.5 s) completes at frame 30
+  EXPECT_EQ(rebuilt, 1);
+  ASSERT_TRUE(s->valid());
+  EXPECT_EQ(s->state()->GetCurrent(0)->animation().name, "pose");
+  EXPECT_NEAR(s->skeleton()->FindBone("upper")->rotation, -90 + 30, 1e-4f);
+}
+
+TEST_F(ComponentsTest, AnimationsOfOtherDataAreRefused) {
+  WorldSkeleton* s = MakeWorld();
+  auto other = Skeletal::SkeletonData::FromJson(SkeletonTests::FixtureJson(), "other");
+  Engine::LogCapture capture;
+  EXPECT_EQ(s->state()->SetAnimation(0, other->FindAnimation("wave"), true), nullptr);
+  EXPECT_TRUE(capture.ContainsSubstring("belongs to other skeleton data"));
+  EXPECT_EQ(s->state()->GetCurrent(0)->animation().name, "swing");
 }
 
 }  // namespace

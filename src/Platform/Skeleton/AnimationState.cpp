@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Skeleton/Skeleton.h"
 #include "Platform/Skeleton/SkeletonData.h"
 
@@ -16,6 +18,12 @@ constexpr double kEpsilon = 1e-5;
 constexpr long kMaxLoopsPerUpdate = 1000;
 constexpr int kBoneFloats = 5;
 constexpr int kSlotFloats = 4;
+
+bool Owns(const SkeletonData& data, const Animation* a) {
+  const auto& all = data.animations();
+  std::less<const Animation*> before;
+  return !all.empty() && !before(a, &all.front()) && !before(&all.back(), a);
+}
 
 float MixWeight(const TrackEntry& e) {
   if (e.mixDuration <= 0) return 1;
@@ -88,8 +96,18 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
   return AddAnimation(track, data_ ? data_->FindAnimation(name) : nullptr, loop, delay);
 }
 
+bool AnimationState::Accepts(const Animation* animation, int track) const {
+  if (!animation || track < 0) return false;
+  if (data_ && !Owns(*data_, animation)) {
+    Engine::Log::Error(Engine::Log::Format(
+        "AnimationState: animation \"{0}\" belongs to other skeleton data; find it in this state's data", animation->name));
+    return false;
+  }
+  return true;
+}
+
 TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, bool loop) {
-  if (!animation || track < 0) return nullptr;
+  if (!Accepts(animation, track)) return nullptr;
   if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1, nullptr);
   TrackEntry* entry = NewEntry(track, animation, loop);
   if (TrackEntry* cur = tracks_[track]) {
@@ -115,7 +133,7 @@ TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, 
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, const Animation* animation, bool loop, float delay) {
-  if (!animation || track < 0) return nullptr;
+  if (!Accepts(animation, track)) return nullptr;
   if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1, nullptr);
   TrackEntry* entry = NewEntry(track, animation, loop);
   TrackEntry* last = tracks_[track];
@@ -380,8 +398,17 @@ void AnimationState::ApplyChain(TrackEntry* e, float weight, Skeleton& sk) {
 void AnimationState::Apply(Skeleton& sk) {
   if (data_ && &sk.data() != data_) {
     // Timelines index bones and slots of their own data; another skeleton's would be out of range.
+    if (!warnedOtherData_) {
+      warnedOtherData_ = true;
+      Engine::Log::Error("AnimationState: Apply was given a skeleton of other data; give each skeleton its own state");
+    }
     Deliver();
     return;
+  }
+  if (!data_) {
+    // Without data of its own the state cannot vouch for its entries: keep only those of this skeleton.
+    for (size_t t = 0; t < tracks_.size(); ++t)
+      if (tracks_[t] && !Owns(sk.data(), tracks_[t]->animation_)) ClearTrack(static_cast<int>(t));
   }
   for (TrackEntry* e : tracks_)
     for (TrackEntry* x = e; x; x = x->mixingFrom_)

@@ -135,6 +135,7 @@ class AnimationState {
     float seconds;
   };
 
+  bool Accepts(const Animation* animation, int track) const;  // logs misuse
   TrackEntry* NewEntry(int track, const Animation* animation, bool loop);
   void EndEntry(TrackEntry* entry);  // queues end once; the entry is recycled after delivery
   void EndChain(TrackEntry* entry);  // entry, its crossfade sources and its queue
@@ -156,6 +157,7 @@ class AnimationState {
   std::vector<MixPair> mixes_;
   float defaultMix_ = 0;
   bool delivering_ = false;
+  bool warnedOtherData_ = false;
   // Scratch for Apply: the pose below the track being applied (kept to avoid per-frame allocation).
   std::vector<float> below_;
 };

@@ -15,15 +15,24 @@ void SkeletonPlayer::Initialize(bool overwrite) {
 }
 
 void SkeletonPlayer::Clear() {
+  // Only the first pair cleared during an Advance is the one delivering; later ones can go at once.
+  if (advancing_ && !retiredState_) {
+    retiredState_ = std::move(state_);
+    retiredSkeleton_ = std::move(skeleton_);
+    return;
+  }
   state_.reset();
   skeleton_.reset();
 }
 
 void SkeletonPlayer::Advance(float seconds) {
-  if (!valid()) return;
+  if (!valid() || advancing_) return;
+  advancing_ = true;
   state_->Update(seconds * timeScale);
-  state_->Apply(*skeleton_);
-  // A callback may have cleared the player.
+  state_->Apply(*skeleton_);  // delivers notifications; a callback may clear or re-initialise the player
+  advancing_ = false;
+  retiredState_.reset();
+  retiredSkeleton_.reset();
   if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 

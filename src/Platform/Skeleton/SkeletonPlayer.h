@@ -9,6 +9,7 @@
 //   Advance(seconds)        state update × timeScale, apply, world transforms; Advance(0) shows changes
 //                           made this frame (a new skin, a new animation) at once
 //   skeleton() / state()    null until initialised; owned here, valid until Clear or Initialize(true)
+//                           (when a notification callback clears them, they live until Advance returns)
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ class SkeletonPlayer {
  private:
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
+  bool advancing_ = false;
+  // What Clear took away while Advance was delivering notifications; freed when Advance returns.
+  std::unique_ptr<Skeleton> retiredSkeleton_;
+  std::unique_ptr<AnimationState> retiredState_;
 };
 
 }  // namespace Skeletal
