@@ -1,6 +1,7 @@
 // Tweens found by their target: kill and count, killing from callbacks, and targets that are destroyed.
 #include <vector>
 
+#include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
@@ -124,6 +125,27 @@ TEST_F(TargetTest, CountPausePlayAndCompleteByTarget) {
   EXPECT_EQ(completes, 2);
   EXPECT_EQ(Tween::Count(o), 0);
   EXPECT_EQ(Tween::Kill(Tween::Target()), 0);  // no target names nothing
+}
+
+// A component with a getter and a setter, as UI and audio components have them.
+struct Dial : Engine::Component {
+  float level() const { return level_; }
+  void SetLevel(float v) { level_ = v; }
+  float level_ = 0;
+};
+
+TEST_F(TargetTest, ToPropertyTargetsTheComponentAndDiesWithIt) {
+  GameObject* o = GameObject::Create("o");
+  Dial* dial = o->AddComponent<Dial>();
+  Tween::Handle h = Tween::ToProperty(*dial, &Dial::level, &Dial::SetLevel, 1.0f, 1).SetEase(Tween::Ease::Linear);
+  EXPECT_EQ(Tween::Count(dial), 1);
+  EXPECT_EQ(Tween::Count(o), 0);  // the component is the target, not its object
+  Step(0.5);
+  EXPECT_FLOAT_EQ(dial->level(), 0.5f);
+  Engine::Destroy(o);  // takes its components with it
+  Step(0.25);
+  EXPECT_FALSE(h.IsActive());
+  EXPECT_FLOAT_EQ(dial->level_, 0.5f);
 }
 
 TEST_F(TargetTest, TargetsCompareByAddressOrId) {

@@ -20,13 +20,21 @@
 // setter are called only while the target is alive; they must stay valid as long as the target does.
 //
 // Adding a shortcut elsewhere (UI, audio) is one line, for example:
-//   inline Tween::Handle FadeAlpha(CanvasGroup& g, float end, float duration) {
-//     return Tween::ToField(g, &CanvasGroup::alpha, end, duration);
+//   inline Tween::Handle FadeAlpha(Engine::UI::CanvasGroup& g, float end, float duration) {
+//     return Tween::ToField(g, &Engine::UI::CanvasGroup::alpha, end, duration);
 //   }
-//   inline Tween::Handle FadeDecibels(MixerGroup& m, float db, float duration) {
-//     return Tween::To(Tween::Target::Pointer(&m), [&m] { return m.decibels(); },
-//                      [&m](float v) { m.SetDecibels(v); }, db, duration).SetEase(Tween::Ease::Linear);
+//   inline Tween::Handle FadeVolume(Engine::AudioSource& s, float end, float duration) {
+//     return Tween::ToProperty(s, &Engine::AudioSource::volume, &Engine::AudioSource::SetVolume, end, duration);
 //   }
+//   inline Tween::Handle FadeParameter(Engine::AudioMixerGroup& group, float db, float duration) {
+//     Engine::AudioMixer* m = group.audioMixer();
+//     const std::string* name = &group.name();
+//     return Tween::To(Tween::Target::Pointer(&group),
+//                      [m, name] { float v = -80; m->GetFloat(*name, v); return v; },
+//                      [m, name](float v) { m->SetFloat(*name, v); }, db, duration);
+//   }
+// A component (anything derived from Engine::Object) passed to ToField or ToProperty is the target, so
+// its tweens die with it; anything else is targeted by its address.
 #include <functional>
 #include <type_traits>
 #include <utility>
