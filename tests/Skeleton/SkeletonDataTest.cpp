@@ -88,13 +88,15 @@ TEST(SkeletonDataTest, LoadsFromTheResourceStoreWithItsAtlas) {
   }
   const auto previous = Engine::Resources::Root();
   Engine::Resources::SetRoot(root);
+  Engine::LogCapture capture;
   auto data = SkeletonData::Load("Characters/Fix/fix");
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->atlas().image, "Characters/Fix/fixture.png");
   EXPECT_EQ(data->atlas().file, root / "Characters" / "Fix" / "fixture.png");
   EXPECT_EQ(SkeletonData::Load("Characters/Fix/fix"), data);  // shared, loaded once
+  EXPECT_TRUE(capture.ContainsSubstring("atlas image Characters/Fix/fixture.png is missing"));
   {
-    Engine::LogCapture capture;
+    capture.Clear();
     EXPECT_EQ(SkeletonData::Load("Characters/Fix/broken"), nullptr);
     EXPECT_TRUE(capture.ContainsSubstring("not valid JSON"));
     EXPECT_EQ(SkeletonData::Load("Characters/Fix/none"), nullptr);

@@ -31,7 +31,12 @@ std::shared_ptr<const SkeletonData> LoadFile(const std::filesystem::path& file) 
   std::filesystem::path folder = file.parent_path();
   std::filesystem::path relative = std::filesystem::relative(folder, Engine::Resources::Root(), ec);
   std::string resourceFolder = ec || relative == "." ? std::string() : relative.generic_string();
-  return SkeletonData::FromJson(json, file.string(), folder, resourceFolder);
+  auto data = SkeletonData::FromJson(json, file.string(), folder, resourceFolder);
+  // Posing works without the image, so the data still loads; only drawing will miss it.
+  if (data && !std::filesystem::is_regular_file(data->atlas().file, ec))
+    Engine::Log::Warning(Engine::Log::Format("Skeleton {0}: atlas image {1} is missing", file.string(),
+                                             data->atlas().image));
+  return data;
 }
 }  // namespace
 
