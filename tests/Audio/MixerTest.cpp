@@ -283,3 +283,23 @@ TEST(Mixer, ABacklogOfCommandsWaitsForItsSampleInsteadOfApplyingEarly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mixer, PitchScalesFrequencyAndLengthTogether) {
+  for (float pitch : {0.5f, 1.25f, 2.0f}) {
+    Mixer mixer;
+    VoiceId v = mixer.CreateVoice();
+    mixer.SetPitch(v, pitch, 0);
+    mixer.Play(v, AudioTest::Sine(500, 48000, 0.5), 0, false, 0);
+    mixer.Publish();
+    auto out = AudioTest::Channel(Render(mixer, 100000), 0);
+    const auto heard = static_cast<size_t>(48000 / pitch);
+    EXPECT_NEAR(AudioTest::MeasuredFrequency(out, 1000, heard - 1000), 500 * pitch, 0.05) << pitch;
+    EXPECT_NEAR(AudioTest::Peak(out, 1000, heard - 1000), 0.5f, 0.005f) << pitch;
+    EXPECT_EQ(AudioTest::Peak(out, heard + 2), 0.0f) << pitch;
+    EXPECT_FALSE(mixer.Status(v).playing) << pitch;
+  }
+}
+
+}  // namespace

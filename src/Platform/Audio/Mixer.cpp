@@ -794,6 +794,48 @@ inline void MixRunAny(int channels, const float* src, int count, float* out, flo
   }
 }
 
+// Pitched frames: four-point Hermite while all four neighbours lie inside the clip; ReadFrame at the edges.
+// Answers the frames mixed (fewer than `count` when a one-shot ends).
+template <int Channels, bool Tapped>
+inline int MixPitched(const AudioClip* clip, bool loop, double& pos, double step, int count, float* out, float* tap,
+                      RunGains& g) {
+  const float* data = clip->data();
+  const int64_t len = clip->samples();
+  const auto flen = static_cast<double>(len);
+  for (int i = 0; i < count; ++i) {
+    float l, r;
+    const auto k = static_cast<int64_t>(pos);
+    if (k >= 1 && k + 2 < len) {
+      const float f = static_cast<float>(pos - static_cast<double>(k));
+      const float* x = data + (k - 1) * Channels;
+      auto hermite = [f](float x0, float x1, float x2, float x3) {
+        const float c1 = 0.5f * (x2 - x0);
+        const float c2 = x0 - 2.5f * x1 + 2.0f * x2 - 0.5f * x3;
+        const float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
+        return ((c3 * f + c2) * f + c1) * f + x1;
+      };
+      l = hermite(x[0], x[Channels], x[2 * Channels], x[3 * Channels]);
+      r = Channels == 2 ? hermite(x[1], x[3], x[5], x[7]) : l;
+    } else {
+      ReadFrame(clip, pos, loop, l, r);
+    }
+    const float a = g.fade * g.vg, b = a * g.gg;
+    out[2 * i] += l * b;
+    out[2 * i + 1] += r * b;
+    if constexpr (Tapped) tap[i] += l * a;
+    if (g.fadeLeft > 0) g.fade = --g.fadeLeft == 0 ? g.fadeTarget : g.fade + g.fadeStep;
+    g.vg += g.dvg;
+    g.gg += g.dgg;
+    pos += step;
+    if (pos >= flen) {
+      if (!loop) return i + 1;
+      pos -= flen;
+      if (pos >= flen) pos = std::fmod(pos, flen);
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 void Mixer::MixBlock(float* out, int n) {
@@ -846,27 +888,12 @@ void Mixer::MixBlock(float* out, int n) {
       }
       pos = static_cast<double>(at);
     } else {
-      const auto len = static_cast<double>(clip->samples());
-      for (int i = 0; i < n; ++i) {
-        float l, r;
-        ReadFrame(clip, pos, p.loop, l, r);
-        const float a = g.fade * g.vg, b = a * g.gg;
-        out[2 * i] += l * b;
-        out[2 * i + 1] += r * b;
-        if (tap) tap[i] += l * a;
-        if (g.fadeLeft > 0) g.fade = --g.fadeLeft == 0 ? g.fadeTarget : g.fade + g.fadeStep;
-        g.vg += g.dvg;
-        g.gg += g.dgg;
-        pos += step;
-        if (pos >= len) {
-          if (!p.loop) {
-            p.done = true;
-            break;
-          }
-          pos -= len;
-          if (pos >= len) pos = std::fmod(pos, len);
-        }
-      }
+      const bool stereo = clip->channels() == 2;
+      const int mixed = stereo ? (tap ? MixPitched<2, true>(clip, p.loop, pos, step, n, out, tap, g)
+                                      : MixPitched<2, false>(clip, p.loop, pos, step, n, out, tap, g))
+                               : (tap ? MixPitched<1, true>(clip, p.loop, pos, step, n, out, tap, g)
+                                      : MixPitched<1, false>(clip, p.loop, pos, step, n, out, tap, g));
+      if (mixed < n) p.done = true;
     }
     p.pos = pos;
     p.fade.Advance(n);
