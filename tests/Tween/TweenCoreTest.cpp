@@ -325,6 +325,27 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, KillAllAndResetFromInsideACallbackAreSafe) {
+  Box a, b, c;
+  int kills = 0;
+  Linear(a, 1, 0.5f).OnComplete([&] { EXPECT_EQ(Tween::KillAll(), 2); });  // itself and b
+  Linear(b, 1, 1).OnKill([&] { ++kills; });
+  Step(0.5);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(Tween::Manager::ActiveCount(), 0);
+
+  // A scene change started from a tween: every tween goes, without callbacks, once the step is over.
+  Linear(a, 2, 0.5f).OnComplete([] { Tween::Manager::Reset(); });
+  Tween::Handle other = Linear(c, 1, 1).OnKill([&] { ++kills; });
+  Step(0.5);
+  EXPECT_FALSE(other.IsActive());
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(Tween::Manager::PoolSize(), 0);
+  Linear(c, 5, 1);
+  Step(1);
+  EXPECT_FLOAT_EQ(c.x, 5);
+}
+
 TEST_F(TweenTest, SteppingReusesPooledRecords) {
   Box box;
   Tween::Manager::Reserve(8);

@@ -69,7 +69,7 @@ Handle CreatePunch(Target target, Accessors access, Value punch, float duration,
     float sign = i % 2 == 0 ? 1.0f : -elasticity;
     for (int c = 0; c < r.width; ++c) r.waypoints[i].v[c] = punch.v[c] * fade * sign;
   }
-  r.ease = Ease::OutQuad;
+  r.ease = Ease::InOutSine;  // a spring's smooth swing
   return m.handle();
 }
 

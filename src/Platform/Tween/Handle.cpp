@@ -91,7 +91,10 @@ Handle Handle::SetDelay(float seconds) const {
 Handle Handle::SetLoops(int loops, LoopType type) const {
   Record* r = HandleAccess::Get(*this);
   if (!r) return *this;
-  if (r->parent != kNone) return CanStillSet(*r, "SetLoops"), *this;
+  if (r->parent != kNone) {
+    CanStillSet(*r, "SetLoops");  // logs why
+    return *this;
+  }
   if (loops == 0 || loops < -1) {
     Engine::Log::Warning("Tween: SetLoops takes a count of 1 or more, or -1 for endless; using 1");
     loops = 1;

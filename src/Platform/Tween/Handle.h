@@ -6,7 +6,8 @@
 //
 // Options (set them right after creating the tween, before its first step; each returns the handle):
 //   SetEase(Ease [, overshootOrAmplitude, period]) / SetEase(Curve)   default OutQuad; paths, jumps and
-//                                    sequences Linear; punches and shakes ease each stroke (OutQuad)
+//                                    sequences Linear; punches (InOutSine) and shakes (OutQuad)
+//                                    ease each stroke between two waypoints
 //   SetDelay(s)                      seconds before it starts (before the first loop only)
 //   SetLoops(n, LoopType)            n cycles in all, -1 for ever; Restart, Yoyo (there and back) or
 //                                    Incremental (each cycle goes on from where the last ended)
