@@ -29,6 +29,13 @@
 // An entry replaced by SetAnimation gets no more start, event or complete. They are delivered at the end
 // of Apply, on the frame thread, in the order they happened; callbacks may call into the state.
 //
+// Time. An entry set between frames plays from 0 in the next Update, so the first frame shows it at dt;
+// its crossfade weight counts from that frame too. Loop ends and keys within 10 µs count as reached, so
+// sixty steps of 1/60 s complete a one-second loop in the sixtieth frame.
+//
+// Misuse. Unknown names and negative tracks answer null and change nothing; an Animation of other data
+// is refused with a log line. Frame thread only.
+//
 // A TrackEntry pointer is valid until its end notification has been delivered; the entry is then reused.
 #include <functional>
 #include <memory>
