@@ -32,6 +32,7 @@
 #include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIFrame.h"
+#include "Platform/UI/UITweens.h"
 #include "Platform/UI/WorldRenderer.h"
 
 namespace Engine::UI {

@@ -1,0 +1,47 @@
+#pragma once
+// Desktop — the window the game runs in, and the same input and screenshots for headless runs.
+// The only module that includes SDL.
+//
+//   RunWindowed(options)      a resizable window (high-DPI aware: the screen size is the drawable size in
+//                             pixels), frames paced to Time::targetFrameRate(), the draw list drawn each
+//                             frame; mouse and touch as pointers, escape as the back key, resizes update
+//                             Engine::Screen (size, safe area = the whole window). When the game turns the
+//                             screen (Screen::SetOrientation), the window turns with it. Answers false at
+//                             once (logged) when no window can be opened, having run nothing.
+//   RunHeadless(options, driver)   Engine::RunHeadless with the input script fed and screenshots drawn by
+//                             SDL's software renderer (no display needed); answers the frames run
+//   SaveScreenshot(path)      the last frame's draw list drawn offscreen to a PNG
+//   ReadPng(path, w, h, rgba) a PNG as straight RGBA8, top row first (tests and tools)
+//
+// Options: window size (--window WxH), fullscreen, a screenshot after a frame (--screenshot FILE, at
+// screenshotFrame or, when that is negative, after the last frame), an input script (--input-script FILE),
+// a frame limit and a stop condition.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/FrameDriver.h"
+
+namespace Engine::Desktop {
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool hidden = false;  // a window that is never shown (tests under a virtual display)
+  std::string title = "Thrumbo";
+  std::string screenshot;
+  int64_t screenshotFrame = -1;
+  std::string inputScript;
+  int64_t frames = -1;
+  std::function<bool()> stopWhen;
+};
+
+bool RunWindowed(const DesktopOptions& options);
+int64_t RunHeadless(const DesktopOptions& options, FrameDriverOptions driver = {});
+bool SaveScreenshot(const std::string& path);
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba);
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,246 @@
+// The windowed driver and the headless driver with scripted input. One frame of the window:
+// events → script → Runtime::Step → draw → due screenshots → present → sleep to the target rate.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "Platform/Desktop/Desktop.h"
+#include "Platform/Desktop/InputScript.h"
+#include "Platform/Desktop/SdlFontBackend.h"
+#include "Platform/Desktop/SdlRenderer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/UI/UI.h"
+
+namespace Engine::Desktop {
+namespace {
+
+KeyCode MapKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F12: return KeyCode::F12;
+    default: return KeyCode::None;
+  }
+}
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Vec2 windowSize{0, 0};  // points: what mouse events and scripts count in
+  Vec2 outputSize{0, 0};  // pixels: what the screen reports and the list is drawn in
+
+  void Measure() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    windowSize = {float(w), float(h)};
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    outputSize = {float(pw), float(ph)};
+    if (pw > 0 && ph > 0 && (pw != Screen::width() || ph != Screen::height())) Screen::SetSize(pw, ph);
+    Screen::SetSafeArea(std::nullopt);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+      float scale = w > 0 ? float(pw) / float(w) : 1.0f;
+      Screen::SetDpi(ddpi * scale);
+    }
+  }
+
+  Vec2 ToScreen(float x, float y) const { return InputScript::ToScreen({x, y}, windowSize, outputSize); }
+
+  // The game turned the screen (portrait scenes): give the window the new shape, fitted to the display.
+  void FollowOrientation() {
+    int sw = Screen::width(), sh = Screen::height();
+    if (outputSize.x <= 0 || (int(outputSize.x) == sw && int(outputSize.y) == sh)) return;
+    bool screenTall = sh > sw, windowTall = outputSize.y > outputSize.x;
+    if (screenTall == windowTall) {
+      Screen::SetSize(int(outputSize.x), int(outputSize.y));
+      return;
+    }
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
+    float w = windowSize.y, h = windowSize.x;
+    float fit = std::min({1.0f, usable.w * 0.95f / w, usable.h * 0.95f / h});
+    SDL_SetWindowSize(window, int(w * fit), int(h * fit));
+    Measure();
+  }
+};
+
+void Pump(Window& win) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: Runtime::Quit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) win.Measure();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::SetFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::SetFocus(false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, Input::kMousePointer,
+                            win.ToScreen(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Input::QueuePointer(PointerAction::Move, Input::kMousePointer, win.ToScreen(float(e.motion.x), float(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        PointerAction a = e.type == SDL_FINGERDOWN ? PointerAction::Down
+                          : e.type == SDL_FINGERUP ? PointerAction::Up
+                                                   : PointerAction::Move;
+        Vec2 p = win.ToScreen(e.tfinger.x * win.windowSize.x, e.tfinger.y * win.windowSize.y);
+        Input::QueuePointer(a, int(e.tfinger.fingerId & 0x7fffffff), p);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        Input::QueueKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        break;
+      default: break;
+    }
+  }
+}
+
+std::optional<InputScript> LoadScript(const std::string& file) {
+  if (file.empty()) return std::nullopt;
+  return InputScript::Load(file);
+}
+
+bool SaveRendered(SdlRenderer& renderer, const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!renderer.ReadPixels(w, h, rgba)) {
+    Log::Error(Log::Format("Screenshot: the window's pixels could not be read: {0}", SDL_GetError()));
+    return false;
+  }
+  // The window's alpha is meaningless: make the picture opaque.
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  bool ok = WritePng(path, w, h, rgba);
+  if (ok) Log::Info(Log::Format("Screenshot written to {0}", path));
+  return ok;
+}
+
+}  // namespace
+
+bool RunWindowed(const DesktopOptions& o) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(Log::Format("Window: no video device: {0}", SDL_GetError()));
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  Window win;
+  win.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                                std::max(1, o.height), flags);
+  if (!win.window) {
+    Log::Error(Log::Format("Window: could not open a window: {0}", SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!win.renderer) {
+    Log::Error(Log::Format("Window: no renderer: {0}", SDL_GetError()));
+    SDL_DestroyWindow(win.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SdlFontBackend::Install();
+  UI::Install();
+  win.Measure();
+  auto script = LoadScript(o.inputScript);
+
+  {
+    SdlRenderer renderer(win.renderer);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int64_t frame = 0;
+    bool shotTaken = false;
+    while (!Runtime::QuitRequested() && (o.frames < 0 || frame < o.frames) && !(o.stopWhen && o.stopWhen())) {
+      auto start = Clock::now();
+      Pump(win);
+      std::vector<std::string> shots;
+      if (script) shots = script->Queue(frame, win.windowSize);
+      if (!o.screenshot.empty() && o.screenshotFrame == frame) shots.push_back(o.screenshot);
+      double dt = std::chrono::duration<double>(start - last).count();
+      last = start;
+      Runtime::Step(std::min(dt, 0.25));
+      win.FollowOrientation();
+      renderer.Draw(UI::CurrentDrawList(), UI::ClearColor());
+      for (const auto& path : shots) {
+        SaveRendered(renderer, path);
+        if (path == o.screenshot) shotTaken = true;
+      }
+      SDL_RenderPresent(win.renderer);
+      ++frame;
+      int fps = Time::targetFrameRate();
+      if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+    }
+    if (!o.screenshot.empty() && !shotTaken && o.screenshotFrame < 0) {
+      renderer.Draw(UI::CurrentDrawList(), UI::ClearColor());
+      SaveRendered(renderer, o.screenshot);
+    }
+  }
+  SDL_DestroyRenderer(win.renderer);
+  SDL_DestroyWindow(win.window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return true;
+}
+
+int64_t RunHeadless(const DesktopOptions& o, FrameDriverOptions driver) {
+  SdlFontBackend::Install();
+  UI::Install();
+  if (o.width > 0 && o.height > 0) Screen::SetSize(o.width, o.height);
+  auto script = LoadScript(o.inputScript);
+  if (o.frames >= 0) driver.frames = o.frames;
+  if (o.stopWhen) {
+    auto outer = driver.stopWhen;
+    driver.stopWhen = [outer, stop = o.stopWhen] { return stop() || (outer && outer()); };
+  }
+  // Screenshots of frame N are taken before frame N + 1 runs, while frame N's draw list is current.
+  std::vector<std::string> due;
+  bool shotTaken = false;
+  auto takeDue = [&] {
+    for (const auto& path : due) {
+      SaveScreenshot(path);
+      if (path == o.screenshot) shotTaken = true;
+    }
+    due.clear();
+  };
+  auto before = driver.beforeFrame;
+  driver.beforeFrame = [&](uint64_t frame) {
+    takeDue();
+    if (before) before(frame);
+    Vec2 window{float(Screen::width()), float(Screen::height())};
+    if (script) due = script->Queue(int64_t(frame), window);
+    if (!o.screenshot.empty() && o.screenshotFrame == int64_t(frame)) due.push_back(o.screenshot);
+  };
+  int64_t ran = Engine::RunHeadless(driver);
+  takeDue();
+  if (!o.screenshot.empty() && !shotTaken && o.screenshotFrame < 0) SaveScreenshot(o.screenshot);
+  return ran;
+}
+
+}  // namespace Engine::Desktop
