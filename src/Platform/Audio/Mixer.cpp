@@ -795,9 +795,9 @@ inline void MixRunAny(int channels, const float* src, int count, float* out, flo
 }
 
 // Pitched frames: four-point Hermite while all four neighbours lie inside the clip; ReadFrame at the edges.
-// Answers the frames mixed (fewer than `count` when a one-shot ends).
+// Answers false when a one-shot ran out.
 template <int Channels, bool Tapped>
-inline int MixPitched(const AudioClip* clip, bool loop, double& pos, double step, int count, float* out, float* tap,
+inline bool MixPitched(const AudioClip* clip, bool loop, double& pos, double step, int count, float* out, float* tap,
                       RunGains& g) {
   const float* data = clip->data();
   const int64_t len = clip->samples();
@@ -828,12 +828,12 @@ inline int MixPitched(const AudioClip* clip, bool loop, double& pos, double step
     g.gg += g.dgg;
     pos += step;
     if (pos >= flen) {
-      if (!loop) return i + 1;
+      if (!loop) return false;
       pos -= flen;
       if (pos >= flen) pos = std::fmod(pos, flen);
     }
   }
-  return count;
+  return true;
 }
 
 }  // namespace
@@ -869,6 +869,10 @@ void Mixer::MixBlock(float* out, int n) {
     const AudioClip* clip = p.clip;
     const double step = v.pitch;
     double pos = p.pos;
+    if (!(pos >= 0 && pos < static_cast<double>(clip->samples()))) {  // never read outside the clip
+      p.done = true;
+      continue;
+    }
     if (step == 1.0 && pos == std::floor(pos)) {
       const int64_t len = clip->samples();
       auto at = static_cast<int64_t>(pos);
@@ -889,11 +893,11 @@ void Mixer::MixBlock(float* out, int n) {
       pos = static_cast<double>(at);
     } else {
       const bool stereo = clip->channels() == 2;
-      const int mixed = stereo ? (tap ? MixPitched<2, true>(clip, p.loop, pos, step, n, out, tap, g)
+      const bool going = stereo ? (tap ? MixPitched<2, true>(clip, p.loop, pos, step, n, out, tap, g)
                                       : MixPitched<2, false>(clip, p.loop, pos, step, n, out, tap, g))
                                : (tap ? MixPitched<1, true>(clip, p.loop, pos, step, n, out, tap, g)
                                       : MixPitched<1, false>(clip, p.loop, pos, step, n, out, tap, g));
-      if (mixed < n) p.done = true;
+      if (!going) p.done = true;
     }
     p.pos = pos;
     p.fade.Advance(n);
