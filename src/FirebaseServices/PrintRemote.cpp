@@ -15,18 +15,17 @@ namespace {
 using Korvel::FirebaseService::FirebaseRemote;
 
 constexpr const char* kSceneName = "RemoteConfigCheck";
-constexpr double kMaxSeconds = 10.0;
 
 }  // namespace
 
-int PrintRemoteConfig() {
+int PrintRemoteConfig(double maxSeconds) {
   if (!Engine::SceneManager::IsRegistered(kSceneName)) {
     Engine::SceneManager::Register(kSceneName,
                                    [](Engine::Scene&) { Korvel::FirebaseService::CreateRemoteStore(nullptr); });
   }
   Engine::SceneManager::LoadScene(kSceneName);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kMaxSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
   Engine::FrameDriverOptions driver;
   driver.stopWhen = [deadline] {
     return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire) ||
@@ -44,7 +43,8 @@ int PrintRemoteConfig() {
 #undef FIREBASE_REMOTE_PRINT_
   }
   std::cout << out.dump(2) << std::endl;
-  if (!completed) std::cerr << "thrumbo: the remote configuration was not read within 10 s; these are the defaults\n";
+  if (!completed) std::cerr << "thrumbo: the remote configuration was not read within " << maxSeconds
+                            << " s; these are the defaults\n";
   Engine::Runtime::Reset();
   return completed ? 0 : 1;
 }

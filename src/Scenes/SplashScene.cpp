@@ -1,5 +1,6 @@
 #include "Scenes/SplashScene.h"
 
+#include "FirebaseServices/RemoteDefaults.h"
 #include "Foundation/Dispatcher.h"
 #include "Foundation/DontDestroy.h"
 #include "GameData/GameData.h"
@@ -24,10 +25,14 @@ void BuildMainThreadQueue(Engine::GameObject* root) {
   Engine::GameObject::Create("Dispatcher", root)->AddComponent<Korvel::Dispatcher>();
 }
 
+// The remote store: shipped defaults now, fetched values once Firebase is up; the rest waits on its flags.
+void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::CreateRemoteStore(root); }
+
 void BuildSplashScene(Engine::Scene&) {
   Engine::GameObject* services = BuildServiceRoot();
   BuildProfile(services);
   BuildMainThreadQueue(services);
+  BuildRemoteConfig(services);
 }
 
 }  // namespace
