@@ -62,6 +62,7 @@ void SdlRenderer::Draw(const Engine::UI::DrawList& list, Engine::Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
   SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends by this
 
   // The list counts y up from the bottom; SDL counts it down from the top. Scale covers a list built for
   // a screen size that differs from the output (a resize between build and draw).

@@ -1,0 +1,207 @@
+// The gallery drawn to a PNG: offscreen with the software renderer, and in a real window under a
+// virtual X display (skipped when Xvfb cannot be started). Each picture must not be blank and must show
+// the gallery's button where its layout puts it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "Platform/Desktop/Desktop.h"
+#include "Platform/Engine/Find.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/UI/Gallery.h"
+#include "Platform/UI/UI.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::UI::GalleryLayout;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+};
+
+class GalleryRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Runtime::Reset();
+    Engine::Screen::Reset();
+    Engine::UI::Install();
+    if (!Engine::SceneManager::IsRegistered("GalleryUnderTest"))
+      Engine::SceneManager::Register("GalleryUnderTest", [](Engine::Scene&) { Engine::UI::BuildGallery(); });
+    dir = fs::temp_directory_path() / ("thrumbo-gallery-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    Engine::Runtime::Reset();
+    Engine::Screen::Reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // The button's centre and a point just left of it, in picture pixels (y down).
+  static std::pair<std::pair<int, int>, std::pair<int, int>> ButtonProbe(const Picture& p) {
+    Engine::GameObject* button = nullptr;
+    for (auto* rt : Engine::FindObjectsOfType<Engine::UI::RectTransform>())
+      if (rt->gameObject()->name() == "Button") button = rt->gameObject();
+    EXPECT_NE(button, nullptr);
+    Engine::Vec2 c[4];
+    button->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    float sx = float(p.width) / Engine::Screen::width(), sy = float(p.height) / Engine::Screen::height();
+    int cx = int((c[0].x + c[2].x) * 0.5f * sx), cy = int(p.height - (c[0].y + c[2].y) * 0.5f * sy);
+    int ox = int((c[0].x - 12) * sx);
+    return {{cx, cy}, {ox, cy}};
+  }
+
+  static void ExpectGallery(const Picture& p) {
+    ASSERT_GT(p.width, 0);
+    std::set<uint32_t> colours;
+    size_t notBackground = 0;
+    const uint8_t* corner = p.At(0, p.height - 1);
+    for (int y = 0; y < p.height; y += 3)
+      for (int x = 0; x < p.width; x += 3) {
+        const uint8_t* px = p.At(x, y);
+        colours.insert(uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2]);
+        if (std::abs(px[0] - corner[0]) + std::abs(px[1] - corner[1]) + std::abs(px[2] - corner[2]) > 24) ++notBackground;
+      }
+    EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
+    EXPECT_GT(notBackground, size_t(p.width / 3) * size_t(p.height / 3) / 5) << "most of the picture is background";
+
+    auto [centre, outside] = ButtonProbe(p);
+    const uint8_t* b = p.At(centre.first, centre.second);
+    Engine::Color want = GalleryLayout::kButtonColor;
+    // The label sits in the middle of the button: probe a little above it.
+    const uint8_t* face = p.At(centre.first, std::max(0, centre.second - int(GalleryLayout::kButton.height * 0.35f)));
+    for (const uint8_t* px : {face}) {
+      EXPECT_NEAR(px[0], want.r * 255, 12) << "button red";
+      EXPECT_NEAR(px[1], want.g * 255, 12) << "button green";
+      EXPECT_NEAR(px[2], want.b * 255, 12) << "button blue";
+    }
+    (void)b;
+    const uint8_t* o = p.At(outside.first, outside.second);
+    EXPECT_GT(std::abs(o[0] - int(want.r * 255)) + std::abs(o[1] - int(want.g * 255)) + std::abs(o[2] - int(want.b * 255)), 60)
+        << "left of the button is not button-coloured";
+  }
+
+  // THRUMBO_KEEP_PICTURES=DIR keeps the pictures for a person to look at.
+  static Picture Load(const fs::path& file) {
+    if (const char* keep = std::getenv("THRUMBO_KEEP_PICTURES"); keep && *keep) {
+      std::error_code ec;
+      fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing, ec);
+    }
+    Picture p;
+    EXPECT_TRUE(Engine::Desktop::ReadPng(file.string(), p.width, p.height, p.rgba)) << file;
+    return p;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(GalleryRenderTest, OffscreenPictureShowsTheWidgetsWhereTheLayoutPutsThem) {
+  fs::path shot = dir / "offscreen.png";
+  std::ofstream(dir / "script.txt") << "# one click on the button, then a picture\n"
+                                    << "5 tap 180 365\n"
+                                    << "20 screenshot " << shot.string() << "\n";
+  Engine::SceneManager::LoadScene("GalleryUnderTest");
+  Engine::Desktop::DesktopOptions o;
+  o.inputScript = (dir / "script.txt").string();
+  o.frames = 21;
+  EXPECT_EQ(Engine::Desktop::RunHeadless(o), 21);
+  ASSERT_TRUE(fs::exists(shot));
+  Picture p = Load(shot);
+  EXPECT_EQ(p.width, 1280);
+  EXPECT_EQ(p.height, 720);
+  ExpectGallery(p);
+  // The scripted tap reached the button through the pointer path.
+  bool clicked = false;
+  for (auto* t : Engine::FindObjectsOfType<Engine::UI::Text>())
+    if (t->gameObject()->name() == "ClickCount") clicked = t->text == "Clicks: 1";
+  EXPECT_TRUE(clicked);
+}
+
+// Starts Xvfb on a free display number; stops it (by its own pid) when done.
+class VirtualDisplay {
+ public:
+  bool Start() {
+    for (int n = 90 + ::getpid() % 50; n < 200; ++n) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      std::string display = ":" + std::to_string(n);
+      const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+      int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+      posix_spawn_file_actions_destroy(&actions);
+      if (rc != 0) return false;
+      for (int i = 0; i < 100; ++i) {
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+          display_ = display;
+          return true;
+        }
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // it gave up (display taken): try the next
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      Stop();
+    }
+    return false;
+  }
+  void Stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+    pid_ = 0;
+  }
+  ~VirtualDisplay() { Stop(); }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+TEST_F(GalleryRenderTest, WindowUnderVirtualDisplayShowsTheGallery) {
+  VirtualDisplay x;
+  if (!x.Start()) GTEST_SKIP() << "no virtual X display could be started";
+  std::string oldDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  fs::path shot = dir / "window.png";
+  Engine::SceneManager::LoadScene("GalleryUnderTest");
+  Engine::Desktop::DesktopOptions o;
+  o.frames = 30;
+  o.screenshot = shot.string();
+  o.screenshotFrame = 25;
+  bool ran = Engine::Desktop::RunWindowed(o);
+  unsetenv("SDL_VIDEODRIVER");
+  if (oldDisplay.empty()) unsetenv("DISPLAY");
+  else setenv("DISPLAY", oldDisplay.c_str(), 1);
+  ASSERT_TRUE(ran);
+  ASSERT_TRUE(fs::exists(shot));
+  Picture p = Load(shot);
+  EXPECT_EQ(p.width, 1280);
+  EXPECT_EQ(p.height, 720);
+  ExpectGallery(p);
+}
+
+}  // namespace
