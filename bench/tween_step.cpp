@@ -18,13 +18,18 @@ bool gCounting = false;
 std::atomic<uint64_t> gAllocations{0};
 }  // namespace
 
+// The counting new and its deletes go through these out-of-line helpers, so the compiler does not pair
+// an inlined free with the replaced new and warn about a mismatch that is not there.
+[[gnu::noinline]] static void* Acquire(std::size_t size) { return std::malloc(size ? size : 1); }
+[[gnu::noinline]] static void Release(void* p) { std::free(p); }
+
 void* operator new(std::size_t size) {
   if (gCounting) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = Acquire(size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 

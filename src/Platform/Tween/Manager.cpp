@@ -209,6 +209,13 @@ void Manager::Step(double deltaTime, double unscaledDeltaTime) {
   s.stepping = true;
   size_t count = s.active.size();
   for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) {
+      // The hot part of a record spans three cache lines; ask for a later one while this one runs.
+      const char* ahead = reinterpret_cast<const char*>(&s.at(s.active[i + 4].index));
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
     ActiveEntry e = s.active[i];
     Record& r = s.at(e.index);
     if (r.generation != e.generation || r.killed || r.parent != kNone) continue;
