@@ -76,6 +76,8 @@ TEST_F(FrameLoopTest, ShortcutsOnTransformsEndWhereTheySay) {
   Tween::PunchScale(t, Vec3{0.3f, 0.3f, 0}, 0.4f);
   Tween::ShakeRotation(t, 0.4f, Vec3{0, 0, 20});
   Tween::LocalJump(t, Vec3{5, 2, 0}, 2, 1, 0.5f);
+  EXPECT_EQ(Tween::Count(Tween::TargetOf(t)), 3);
+  EXPECT_EQ(Tween::Count(o), 3);
   Frames(40);
   EXPECT_EQ(t.localScale, (Vec3{1, 1, 1}));
   EXPECT_EQ(t.localEulerAngles, (Vec3{0, 0, 0}));

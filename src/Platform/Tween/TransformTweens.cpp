@@ -9,8 +9,10 @@ namespace Tween {
 using Engine::Transform;
 using Engine::Vec3;
 
+Target TargetOf(const Transform& t) { return Target(&t.gameObject()); }
+
 namespace {
-Target Of(Transform& t) { return Target(&t.gameObject()); }
+Target Of(Transform& t) { return TargetOf(t); }
 
 // The getters and setters capture only the transform's address, so they fit in std::function's own storage.
 auto WorldGet(Transform* p) { return [p] { return p->position(); }; }

@@ -1,7 +1,11 @@
 #pragma once
 // TransformTweens — shortcuts on a scene object's transform. Each targets the transform's GameObject,
 // so Tween::Kill(gameObject) stops all of an object's motion, and each dies quietly with the object.
+// Other tweens of an object's placement (a layout rectangle's anchored position or size) should target
+// the object too — TargetOf(transform) — so that one Kill stops them all. Tweens of a component's own
+// value (an image's fill or colour, a source's volume) target that component instead.
 //
+//   TargetOf(t)                                         the object, as the shortcuts target it
 //   Move / MoveX / MoveY (t, end, duration)             world position
 //   LocalMove / LocalMoveX / LocalMoveY                 local position
 //   Scale(t, Vec3 or uniform float) / ScaleX / ScaleY   local scale
@@ -19,12 +23,15 @@
 #include "Platform/Engine/Math.h"
 #include "Platform/Tween/Handle.h"
 #include "Platform/Tween/PathShape.h"
+#include "Platform/Tween/Target.h"
 
 namespace Engine {
 class Transform;
 }
 
 namespace Tween {
+
+Target TargetOf(const Engine::Transform& t);
 
 Handle Move(Engine::Transform& t, Engine::Vec3 end, float duration);
 Handle MoveX(Engine::Transform& t, float end, float duration);
