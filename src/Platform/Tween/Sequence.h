@@ -14,7 +14,9 @@
 // on a Handle applies to the sequence as a whole: SetLoops (Restart or Yoyo), SetEase (reshapes the
 // timeline), SetDelay, SetUnscaledTime, callbacks, Pause, Kill...
 // Each child reads its start value when the timeline first reaches it, so moves that follow each other
-// chain naturally. Callbacks inside run only while the timeline moves forward.
+// chain naturally. Callbacks inside run only while the timeline moves forward. Killing the sequence
+// kills its tweens with it, without their own OnKill; a child whose target is destroyed stops changing
+// while the rest of the sequence plays on.
 #include <functional>
 
 #include "Platform/Tween/Handle.h"

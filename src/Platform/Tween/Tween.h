@@ -1,10 +1,11 @@
 #pragma once
 // Tween — animating values over time: the module's public face.
 //
-//   auto h = Tween::Scale(button.transform(), 1.1f, 0.1f)      a tween, playing from the next frame
-//                .SetEase(Tween::Ease::OutBack)
-//                .SetLoops(2, Tween::LoopType::Yoyo);          there and back: a 0.2 s pop
-//   Tween::Kill(&button.gameObject());                         stop everything on that object
+//   Engine::GameObject* slot = ...;
+//   Tween::Kill(slot);                                         stop whatever runs on it
+//   Tween::Scale(slot->transform(), 1.1f, 0.1f)                a tween: it steps from the next frame on
+//       .SetEase(Tween::Ease::OutBack)
+//       .SetLoops(2, Tween::LoopType::Yoyo);                   there and back: a 0.2 s pop
 //
 //   Ease.h            the eases (Linear, Sine ... Bounce × In/Out/InOut)
 //   Curve.h           custom eases through key points
@@ -17,6 +18,7 @@
 //   PathShape.h       the geometry of linear and Catmull-Rom paths
 //   Manager.h         the per-frame step, kill and count by target, reset
 //
+// Start-up calls Tween::Manager::Install() once; from then on the engine steps every tween each frame.
 // Time: game time by default (halts while the time scale is 0); SetUnscaledTime() for real time.
 // Start values are read when a tween starts (its first step after the delay), not when it is made.
 // Everything runs on the frame thread.
