@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <unistd.h>
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Skeleton/Skeleton.h"
 #include "Platform/Skeleton/SkeletonData.h"
 #include "SkeletonFixture.h"
 
@@ -104,6 +106,36 @@ TEST(SkeletonDataTest, LoadsFromTheResourceStoreWithItsAtlas) {
   }
   Engine::Resources::SetRoot(previous);
   std::filesystem::remove_all(root);
+}
+
+// The format's description carries a complete example; it must keep loading and mean what it says.
+TEST(SkeletonDataTest, TheReadmeExampleLoads) {
+  const auto readme = std::filesystem::path(__FILE__).parent_path() / "../../src/Platform/Skeleton/README.md";
+  std::ifstream in(readme);
+  ASSERT_TRUE(in) << readme;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const size_t section = all.find("## Complete example");
+  ASSERT_NE(section, std::string::npos);
+  const size_t open = all.find("```json\n", section);
+  const size_t close = all.find("```", open + 8);
+  ASSERT_NE(open, std::string::npos);
+  auto data = SkeletonData::FromJson(json::parse(all.substr(open + 8, close - open - 8)), "example");
+  ASSERT_NE(data, nullptr);
+  Skeletal::Skeleton hero(data);
+  hero.SetSkin("S1");
+  hero.SetSlotsToSetupPose();
+  hero.UpdateWorldTransform();
+  // The head bone ends up at the body bone's end, upright; the body image stands on the origin.
+  EXPECT_NEAR(hero.FindBone("head")->worldPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(hero.FindBone("head")->worldPosition().y, 80, 1e-4f);
+  EXPECT_NEAR(hero.FindBone("head")->worldRotation(), 0, 1e-3f);
+  Engine::Rect bounds = hero.Bounds();
+  EXPECT_NEAR(bounds.y, 0, 1e-4f);
+  EXPECT_NEAR(bounds.yMax(), 80 + 16 * 1.2f, 1e-3f);
+  ASSERT_NE(data->FindAnimation("idle"), nullptr);
+  EXPECT_EQ(data->FindAnimation("idle")->events.at(0).name, "step");
 }
 
 }  // namespace
