@@ -4,7 +4,12 @@
 #include <csignal>
 #include <iostream>
 
+#include "FirebaseServices/PrintRemote.h"
+#include "Platform/Audio/AudioOutput.h"
+#include "Platform/Desktop/Desktop.h"
+#include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/FrameDriver.h"
@@ -31,6 +36,7 @@ bool ApplyServices(const CommandLine& o) {
   } else if (o.network == "offline") {
     Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
   }
+  if (!o.remoteConfig.empty()) Vendors::Firebase::SetRemoteConfigUrl(o.remoteConfig);
   if (!o.now.empty() && !Engine::Calendar::FixStartInstant(o.now)) {
     std::cerr << "thrumbo: bad value '" << o.now << "' for option '--now' (expected ISO-8601)\n";
     return false;
@@ -38,10 +44,21 @@ bool ApplyServices(const CommandLine& o) {
   return true;
 }
 
+// Headless runs and --no-audio mix on the null device, paced by the frames; the window plays on the sound card.
+bool OpenAudio(const CommandLine& o) {
+  if (o.headless || o.noAudio) {
+    Engine::AudioOutput::Open();
+  } else {
+    Engine::AudioOutput::Open(std::make_unique<Engine::Desktop::SdlAudioDevice>());
+  }
+  return o.audioOut.empty() || Engine::AudioOutput::RenderTo(o.audioOut);
+}
+
 void Shutdown() {
   Engine::Runtime::Quit();
   Engine::PlayerPrefs::Save();
   Engine::Runtime::Reset();
+  Engine::AudioOutput::Close();
 }
 
 }  // namespace
@@ -58,6 +75,12 @@ int RunGame(const CommandLine& o) {
   }
 
   RegisterAllScenes();
+  if (o.printRemote) {
+    Engine::AudioOutput::Open();
+    int code = PrintRemoteConfig();
+    Shutdown();
+    return code;
+  }
   if (!Engine::SceneManager::IsRegistered(o.scene)) {
     std::cerr << "thrumbo: no scene named '" << o.scene << "'\n";
     return 2;
@@ -66,23 +89,38 @@ int RunGame(const CommandLine& o) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  Engine::FrameDriverOptions driver;
-  driver.frames = o.frames;
-  driver.frameSeconds = o.frameSeconds;
-  driver.jitter = o.frameJitter;
-  driver.seed = o.seed;
-  driver.stopWhen = [] { return gInterrupted.load(); };
+  if (!OpenAudio(o)) {
+    Engine::AudioOutput::Close();
+    return 1;
+  }
+
+  Engine::Desktop::DesktopOptions desktop;
+  desktop.width = o.windowWidth;
+  desktop.height = o.windowHeight;
+  desktop.fullscreen = o.fullscreen;
+  desktop.screenshot = o.screenshot;
+  desktop.screenshotFrame = o.screenshotFrame;
+  desktop.inputScript = o.inputScript;
+  desktop.frames = o.frames;
+  desktop.stopWhen = [] { return gInterrupted.load(); };
 
   Engine::Log::Info(Engine::Log::Format("Thrumbo {0} starting in scene {1}", Engine::Application::version(), o.scene));
   Engine::SceneManager::LoadScene(o.scene);
+  int code = 0;
   if (o.headless) {
-    Engine::RunHeadless(driver);
-  } else {
-    Engine::Log::Info("The window is not built yet: running headless in real time (Ctrl-C stops)");
-    Engine::RunRealtime(driver);
+    Engine::FrameDriverOptions driver;
+    driver.frames = o.frames;
+    driver.frameSeconds = o.frameSeconds;
+    driver.jitter = o.frameJitter;
+    driver.seed = o.seed;
+    driver.stopWhen = desktop.stopWhen;
+    Engine::Desktop::RunHeadless(desktop, driver);
+  } else if (!Engine::Desktop::RunWindowed(desktop)) {
+    std::cerr << "thrumbo: no window could be opened (is a display available?); use --headless to run without one\n";
+    code = 1;
   }
   Shutdown();
-  return 0;
+  return code;
 }
 
 }  // namespace Thrumbo
