@@ -1,5 +1,6 @@
 // One tween from creation to its end: timing, loops, delay, speed, options, callbacks and controls.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,36 @@ TEST_F(TweenTest, OptionsThatNeedTheStartAreRefusedOnceStarted) {
   EXPECT_TRUE(log.ContainsSubstring("SetRelative after the tween started has no effect"));
   Step(0.9);
   EXPECT_FLOAT_EQ(box.x, 1);
+}
+
+TEST_F(TweenTest, MisuseIsRefusedWithAHint) {
+  struct Case {
+    const char* hint;
+    std::function<void(Box&)> misuse;
+  };
+  const Case cases[] = {
+      {"SetLoops takes a count of 1 or more", [](Box& b) { Linear(b, 1, 1).SetLoops(0); }},
+      {"a negative duration plays as 0", [](Box& b) { Linear(b, 1, -2); }},
+      {"SetSpeedBased works on moves, jumps and paths only",
+       [](Box& b) {
+         Tween::Shake(Tween::Target::Pointer(&b), [&b] { return b.x; }, [&b](float v) { b.x = v; }, 1, 1.0f)
+             .SetSpeedBased();
+       }},
+      {"cannot join a sequence", [](Box& b) { Tween::NewSequence().Append(Linear(b, 1, 2).SetSpeedBased()); }},
+      {"set its options before adding it",
+       [](Box& b) {
+         Tween::Handle child = Linear(b, 1, 1);
+         Tween::NewSequence().Append(child);
+         child.SetDelay(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    Engine::LogCapture log;
+    Box box;
+    c.misuse(box);
+    EXPECT_TRUE(log.ContainsSubstring(c.hint)) << c.hint;
+    Tween::Manager::Reset();
+  }
 }
 
 TEST_F(TweenTest, CallbackExceptionsAreLoggedAndTheStepGoesOn) {
