@@ -97,6 +97,11 @@ Scope::~Scope() {
 
 uint32_t Allocate() {
   State& s = S();
+  // The first tween hooks the manager into the frame loop, so no start-up code has to remember it.
+  if (!s.installed) {
+    s.installed = true;
+    Manager::Install();
+  }
   uint32_t index;
   if (!s.freeList.empty()) {
     index = s.freeList.back();

@@ -8,7 +8,8 @@
 //   Tween::KillAll(complete = false)        every tween there is
 //
 //   Manager::Install()           registers the per-frame step with the engine (Update phase, after the
-//                                timed sequences); once at start-up, calling it again does nothing
+//                                timed sequences); the first tween made calls it, calling it again does
+//                                nothing
 //   Manager::Step(dt, unscaledDt)  one frame by hand: game-time tweens advance by dt, unscaled ones by
 //                                  unscaledDt (tests; the installed system passes the engine's clocks)
 //   Manager::Reset()             drops every tween without callbacks and frees the pool (scene changes, tests)

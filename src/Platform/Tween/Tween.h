@@ -18,7 +18,8 @@
 //   PathShape.h       the geometry of linear and Catmull-Rom paths
 //   Manager.h         the per-frame step, kill and count by target, reset
 //
-// Start-up calls Tween::Manager::Install() once; from then on the engine steps every tween each frame.
+// The first tween made registers the manager with the engine's frame loop; from then on every frame
+// steps every tween (tests may also step by hand with Manager::Step and no frame loop at all).
 // Time: game time by default (halts while the time scale is 0); SetUnscaledTime() for real time.
 // Start values are read when a tween starts (its first step after the delay), not when it is made.
 // Everything runs on the frame thread.

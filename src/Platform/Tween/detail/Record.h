@@ -115,6 +115,7 @@ struct State {
   int depth = 0;                    // > 0 while stepping or running callbacks
   bool dirty = false;               // something was killed or moved into a sequence since the last compaction
   bool stepping = false;
+  bool installed = false;  // the per-frame system is registered (kept across resets, as the engine keeps it)
   uint32_t random = 0x9e3779b9u;
 
   Record& at(uint32_t index) { return chunks[index / kChunk][index % kChunk]; }
