@@ -3,7 +3,7 @@
 //
 //   Engine::GameObject* slot = ...;
 //   Tween::Kill(slot);                                         stop whatever runs on it
-//   Tween::Scale(slot->transform(), 1.1f, 0.1f)                a tween: it steps from the next frame on
+//   Tween::Scale(slot->transform(), 1.1f, 0.1f)                a tween: it first moves in the next step
 //       .SetEase(Tween::Ease::OutBack)
 //       .SetLoops(2, Tween::LoopType::Yoyo);                   there and back: a 0.2 s pop
 //
