@@ -38,9 +38,14 @@ Button::SelectionState Button::state() const {
   return SelectionState::Normal;
 }
 
-// The state can change without an event (interactable flips, a group above changes): look every frame.
+// The state can change without an event (interactable flips, a group above changes): look every frame,
+// with the groups' verdict of the last canvas walk (exact queries use IsInteractable).
 void Button::Update() {
-  if (state() != shown_) Apply(false);
+  SelectionState s = !(interactable && groupsAllow_) ? SelectionState::Disabled
+                     : pressed_                      ? SelectionState::Pressed
+                     : hovered_                      ? SelectionState::Highlighted
+                                                     : SelectionState::Normal;
+  if (s != shown_) Apply(false);
 }
 
 void Button::Apply(bool instant) {

@@ -53,7 +53,10 @@ class Button : public Behaviour,
   ColorBlock colors;
   SpriteState spriteState;
 
+  BehaviourKind kind() const override { return BehaviourKind::Selectable; }
   bool IsInteractable() const;
+  // Set by the canvas walk each frame: whether the canvas groups above allow interaction.
+  void SetGroupsInteractable(bool allowed) { groupsAllow_ = allowed; }
   SelectionState state() const;
 
   void Awake() override;
@@ -69,7 +72,7 @@ class Button : public Behaviour,
 
  private:
   void Apply(bool instant);
-  bool hovered_ = false, pressed_ = false;
+  bool hovered_ = false, pressed_ = false, groupsAllow_ = true;
   SelectionState shown_ = SelectionState::Normal;
   bool shownOnce_ = false;
   std::shared_ptr<const Sprite> normalSprite_;

@@ -12,12 +12,13 @@
 //   WorldToScreenPoint / ScreenToWorldPoint
 //   pixelsPerUnit()                    screen pixels per world unit on the plane z = 0
 #include "Platform/Engine/Math.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/UI/Behaviour.h"
 
 namespace Engine::UI {
 
-class Camera : public Component {
+class Camera : public Behaviour {
  public:
+  BehaviourKind kind() const override { return BehaviourKind::Camera; }
   bool orthographic = true;
   float orthographicSize = 5.0f;
   float fieldOfView = 60.0f;

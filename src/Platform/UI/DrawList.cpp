@@ -60,4 +60,18 @@ void DrawList::AddIndex(uint32_t index) {
   cmd.indexCount += 1;
 }
 
+DrawVertex* DrawList::AppendVertices(size_t n, uint32_t& base) {
+  base = static_cast<uint32_t>(vertices_.size());
+  vertices_.resize(vertices_.size() + n);
+  return vertices_.data() + base;
+}
+
+void DrawList::AppendIndices(const uint32_t* idx, size_t n, uint32_t offset) {
+  DrawCommand& cmd = Current();
+  size_t at = indices_.size();
+  indices_.resize(at + n);
+  for (size_t i = 0; i < n; ++i) indices_[at + i] = idx[i] + offset;
+  cmd.indexCount += static_cast<uint32_t>(n);
+}
+
 }  // namespace Engine::UI

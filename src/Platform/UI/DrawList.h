@@ -49,6 +49,10 @@ class DrawList {
   void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
   uint32_t AddVertex(const DrawVertex& v);  // answers its index
   void AddIndex(uint32_t index);            // three at a time make a triangle
+  // Bulk forms for mesh copies: room for n vertices (fill them before the next append; `base` is the first
+  // one's index), and n indices each offset by `offset`.
+  DrawVertex* AppendVertices(size_t n, uint32_t& base);
+  void AppendIndices(const uint32_t* indices, size_t n, uint32_t offset);
 
   const std::vector<DrawVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }

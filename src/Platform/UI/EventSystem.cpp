@@ -21,20 +21,20 @@ EventSystem& EventSystem::current() {
 
 void EventSystem::RaycastAll(Vec2 p, std::vector<RaycastResult>& out) const {
   out.clear();
-  static thread_local std::vector<Canvas*> canvases;
+  static thread_local detail::SceneUI scene;
   static thread_local std::vector<detail::GraphicItem> items;
-  detail::CollectCanvases(canvases);
-  Camera* camera = Camera::main();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    Canvas* canvas = *it;
-    auto hasRaycaster = [](Canvas* c) {
-      auto* r = c->GetComponent<GraphicRaycaster>();
-      return r && r->enabled();
-    };
-    if (!hasRaycaster(canvas) && !hasRaycaster(canvas->rootCanvas())) continue;
-    if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace && !camera) continue;
+  detail::CollectScene(scene);
+  Camera* camera = scene.camera;
+  auto hasRaycaster = [](Canvas* c) {
+    auto* r = c->GetComponent<GraphicRaycaster>();
+    return r && r->enabled();
+  };
+  for (auto it = scene.canvases.rbegin(); it != scene.canvases.rend(); ++it) {
+    Canvas* canvas = it->canvas;
+    if (!hasRaycaster(canvas) && !hasRaycaster(it->root)) continue;
+    if (it->root->renderMode == RenderMode::WorldSpace && !camera) continue;
     items.clear();
-    detail::WalkCanvas(*canvas, camera, items);
+    detail::WalkCanvas(*it, camera, items);
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
       const detail::GraphicItem& item = items[i];
       Graphic* g = item.graphic;

@@ -42,8 +42,17 @@ class Graphic : public Behaviour {
 
   void Awake() override;
 
+  // Set by the canvas walk before the graphic draws: the root canvas's scale factor (screen pixels per
+  // canvas unit) and its reference pixels per unit.
+  void SetWalkContext(float pixelScale, float referencePixelsPerUnit) {
+    walkPixelScale_ = pixelScale;
+    walkReferencePpu_ = referencePixelsPerUnit;
+  }
+
  protected:
   mutable RectTransform* rect_ = nullptr;
+  float walkPixelScale_ = 0;    // 0: not walked yet, ask the canvas
+  float walkReferencePpu_ = 0;
 
  private:
   Color tintFrom_ = Color::White(), tintTo_ = Color::White();

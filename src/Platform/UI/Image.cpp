@@ -80,8 +80,9 @@ void Image::SetFillAmount(float amount) {
 
 float Image::pixelsPerUnit() const {
   float spritePpu = sprite ? sprite->pixelsPerUnit() : 100.0f;
-  float reference = 100.0f;
-  if (Canvas* c = canvas())
+  float reference = walkReferencePpu_ > 0 ? walkReferencePpu_ : 100.0f;
+  if (walkReferencePpu_ <= 0)
+    if (Canvas* c = canvas())
     if (auto* scaler = c->rootCanvas()->GetComponent<CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
   return reference > 0 ? spritePpu / reference : 1.0f;
 }

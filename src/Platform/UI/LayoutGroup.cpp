@@ -20,10 +20,16 @@ void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
   out.clear();
   for (const auto& child : gameObject()->childrenOwned()) {
     if (!child->IsAlive() || !child->activeSelf()) continue;
-    auto* rt = child->GetComponent<RectTransform>();
-    if (!rt) continue;
-    if (auto* le = child->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
-    out.push_back(rt);
+    RectTransform* rt = nullptr;
+    bool ignored = false;
+    for (const auto& c : child->components()) {
+      Behaviour* b = c->IsAlive() ? Behaviour::Of(c.get()) : nullptr;
+      if (!b) continue;
+      if (b->kind() == BehaviourKind::RectTransform && !rt) rt = static_cast<RectTransform*>(b);
+      if (b->kind() == BehaviourKind::LayoutElement && b->enabled() && static_cast<LayoutElement*>(b)->ignoreLayout)
+        ignored = true;
+    }
+    if (rt && !ignored) out.push_back(rt);
   }
 }
 

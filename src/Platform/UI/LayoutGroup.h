@@ -34,6 +34,7 @@ struct RectOffset {
 
 class LayoutElement : public Behaviour {
  public:
+  BehaviourKind kind() const override { return BehaviourKind::LayoutElement; }
   bool ignoreLayout = false;
   float preferredWidth = -1;
   float preferredHeight = -1;

@@ -42,6 +42,7 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
 }
 
 float Text::PixelScale() const {
+  if (walkPixelScale_ > 0) return walkPixelScale_;
   Canvas* c = canvas();
   if (!c) return 1.0f;
   Canvas* root = c->rootCanvas();

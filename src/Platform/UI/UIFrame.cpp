@@ -18,34 +18,32 @@ struct FrameState {
   DrawList current;
   MeshBuilder mesh;
   std::vector<detail::GraphicItem> items;
-  std::vector<Canvas*> canvases;
+  detail::SceneUI scene;
 };
 FrameState& F() {
   static FrameState state;
   return state;
 }
 
+// The mesh's vertices go through the matrix once; each run of one texture becomes one command.
 void Emit(DrawList& out, const MeshBuilder& mesh, const Affine2D& m, Color tint, float alpha,
           const std::optional<Rect>& clip) {
   out.SetClip(clip);
+  uint32_t base = 0;
+  const auto& src = mesh.vertices();
+  DrawVertex* dst = out.AppendVertices(src.size(), base);
+  bool plain = tint == Color::White() && alpha == 1.0f;
+  for (size_t i = 0; i < src.size(); ++i) {
+    Color c = src[i].color;
+    if (!plain) {
+      c = c * tint;
+      c.a *= alpha;
+    }
+    dst[i] = {m.Apply(src[i].position), src[i].uv, c};
+  }
   for (const auto& run : mesh.runs()) {
     out.SetTexture(run.texture);
-    uint32_t base = static_cast<uint32_t>(out.vertices().size());
-    // Vertices are copied once per run; runs index only their own vertices in practice, so map lazily.
-    uint32_t lo = UINT32_MAX, hi = 0;
-    for (uint32_t i = 0; i < run.indexCount; ++i) {
-      uint32_t idx = mesh.indices()[run.firstIndex + i];
-      lo = std::min(lo, idx);
-      hi = std::max(hi, idx);
-    }
-    if (lo > hi) continue;
-    for (uint32_t v = lo; v <= hi; ++v) {
-      const MeshVertex& mv = mesh.vertices()[v];
-      Color c = mv.color * tint;
-      c.a *= alpha;
-      out.AddVertex({m.Apply(mv.position), mv.uv, c});
-    }
-    for (uint32_t i = 0; i < run.indexCount; ++i) out.AddIndex(base + mesh.indices()[run.firstIndex + i] - lo);
+    out.AppendIndices(mesh.indices().data() + run.firstIndex, run.indexCount, base);
   }
 }
 
@@ -56,11 +54,8 @@ void EmitGraphic(DrawList& out, MeshBuilder& mesh, const detail::GraphicItem& it
   mesh.Clear();
   g->PopulateMesh(mesh);
   if (mesh.empty()) return;
-  for (const auto& c : g->gameObject()->components()) {
-    if (!c->IsAlive() || !c->enabled()) continue;
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (b && b->kind() == BehaviourKind::MeshEffect) static_cast<MeshEffect*>(b)->ModifyMesh(mesh);
-  }
+  for (const MeshEffect* e : item.effects)
+    if (e && e->IsAlive()) e->ModifyMesh(mesh);
   Emit(out, mesh, item.toScreen, g->tint(), item.alpha, item.drawClip);
 }
 
@@ -70,14 +65,12 @@ void BuildDrawList(DrawList& out) {
   FrameState& f = F();
   out.Clear();
   out.SetScreenSize({float(Screen::width()), float(Screen::height())});
-  Camera* camera = Camera::main();
+  detail::CollectScene(f.scene);
+  Camera* camera = f.scene.camera;
 
   if (camera) {
     Affine2D view = camera->WorldToScreenMatrix();
-    std::vector<WorldRenderer*> renderers = FindObjectsOfType<WorldRenderer>();
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](WorldRenderer* a, WorldRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (WorldRenderer* r : renderers) {
+    for (WorldRenderer* r : f.scene.renderers) {
       f.mesh.Clear();
       r->PopulateMesh(f.mesh);
       if (f.mesh.empty()) continue;
@@ -85,11 +78,10 @@ void BuildDrawList(DrawList& out) {
     }
   }
 
-  detail::CollectCanvases(f.canvases);
-  for (Canvas* canvas : f.canvases) {
-    if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace && !camera) continue;
+  for (const auto& batch : f.scene.canvases) {
+    if (batch.root->renderMode == RenderMode::WorldSpace && !camera) continue;
     f.items.clear();
-    detail::WalkCanvas(*canvas, camera, f.items);
+    detail::WalkCanvas(batch, camera, f.items);
     for (const auto& item : f.items) EmitGraphic(out, f.mesh, item);
   }
   out.SetClip(std::nullopt);
@@ -100,7 +92,7 @@ const DrawList& CurrentDrawList() { return F().current; }
 DrawList& MutableCurrentDrawList() { return F().current; }
 
 Color ClearColor() {
-  if (Camera* c = Camera::main()) return c->backgroundColor;
+  if (Camera* c = F().scene.camera; c && c->IsAlive()) return c->backgroundColor;
   return Color::Black();
 }
 

@@ -10,7 +10,7 @@
 // SpriteRenderer — a sprite, sized by its pixels-per-unit, placed by its pivot; flipX / flipY mirror it.
 #include <memory>
 
-#include "Platform/Engine/Component.h"
+#include "Platform/UI/Behaviour.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/UI/Mesh.h"
 
@@ -18,8 +18,9 @@ namespace Engine::UI {
 
 class Sprite;
 
-class WorldRenderer : public Component {
+class WorldRenderer : public Behaviour {
  public:
+  BehaviourKind kind() const override { return BehaviourKind::WorldRenderer; }
   int sortingOrder = 0;
   Color color = Color::White();
   virtual void PopulateMesh(MeshBuilder& mesh) const = 0;

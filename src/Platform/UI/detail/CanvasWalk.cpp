@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Find.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Camera.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/LayoutGroup.h"
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/WorldRenderer.h"
 
 namespace Engine::UI::detail {
 
@@ -36,14 +39,46 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
 
 namespace {
 
-int PassOf(const Canvas& c) {
-  switch (c.rootCanvas()->renderMode) {
+int PassOf(const CanvasBatch& b) {
+  switch (b.root->renderMode) {
     case RenderMode::WorldSpace: return 0;
     case RenderMode::ScreenSpaceCamera: return 1;
     case RenderMode::ScreenSpaceOverlay: return 2;
   }
   return 2;
 }
+
+struct Collector {
+  SceneUI& out;
+  Camera* firstCamera = nullptr;
+
+  void Visit(GameObject* o, Canvas* root) {
+    if (!o->IsAlive() || !o->activeInHierarchy()) return;
+    Canvas* here = nullptr;
+    for (const auto& c : o->components()) {
+      if (!c->IsAlive() || !c->enabled()) continue;
+      Behaviour* b = Behaviour::Of(c.get());
+      if (!b) continue;
+      switch (b->kind()) {
+        case BehaviourKind::Canvas: if (!here) here = static_cast<Canvas*>(b); break;
+        case BehaviourKind::Camera: {
+          auto* cam = static_cast<Camera*>(b);
+          if (!firstCamera) firstCamera = cam;
+          if (!out.camera && o->tag == "MainCamera") out.camera = cam;
+          break;
+        }
+        case BehaviourKind::WorldRenderer: out.renderers.push_back(static_cast<WorldRenderer*>(b)); break;
+        default: break;
+      }
+    }
+    if (here) {
+      if (!root) out.canvases.push_back({here, here});
+      else if (here->overrideSorting) out.canvases.push_back({here, root});
+      if (!root) root = here;
+    }
+    for (const auto& child : o->childrenOwned()) Visit(child.get(), root);
+  }
+};
 
 struct State {
   Affine2D toScreen;
@@ -57,7 +92,8 @@ struct State {
 
 struct Walker {
   std::vector<GraphicItem>& out;
-  Canvas* batch;
+  float pixelScale;
+  float referencePpu;
 
   void Visit(GameObject* object, const State& parent, bool isBatchRoot) {
     if (!object->IsAlive() || !object->activeInHierarchy()) return;
@@ -68,10 +104,13 @@ struct Walker {
     LayoutGroup* layout = nullptr;
     Graphic* graphics[4];
     int graphicCount = 0;
+    const MeshEffect* effects[2] = {nullptr, nullptr};
+    Button* buttons[2] = {nullptr, nullptr};
+    int effectCount = 0, buttonCount = 0;
     bool nestedBatch = false;
     for (const auto& c : object->components()) {
       if (!c->IsAlive()) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      Behaviour* b = Behaviour::Of(c.get());
       if (!b) continue;
       switch (b->kind()) {
         case BehaviourKind::RectTransform: rt = static_cast<RectTransform*>(b); break;
@@ -83,6 +122,12 @@ struct Walker {
         case BehaviourKind::LayoutGroup: if (b->enabled()) layout = static_cast<LayoutGroup*>(b); break;
         case BehaviourKind::Graphic:
           if (b->enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(b);
+          break;
+        case BehaviourKind::MeshEffect:
+          if (b->enabled() && effectCount < 2) effects[effectCount++] = static_cast<MeshEffect*>(b);
+          break;
+        case BehaviourKind::Selectable:
+          if (buttonCount < 2) buttons[buttonCount++] = static_cast<Button*>(b);
           break;
         default: break;
       }
@@ -107,6 +152,7 @@ struct Walker {
         s.interactable = s.interactable && group->interactable;
       }
     }
+    for (int i = 0; i < buttonCount; ++i) buttons[i]->SetGroupsInteractable(s.interactable);
     if (mask && rt) s.clip = Intersect(s.clip, ScreenBounds(s.toScreen, rt->cachedRect()));
     if (layout && rt) layout->Arrange(s.size);
 
@@ -120,6 +166,9 @@ struct Walker {
       item.blocksRaycasts = s.blocks;
       item.interactable = s.interactable;
       item.drawn = !(mask && !mask->showMaskGraphic);
+      item.effects[0] = effects[0];
+      item.effects[1] = effects[1];
+      graphics[i]->SetWalkContext(pixelScale, referencePpu);
       out.push_back(item);
     }
     const auto& children = object->childrenOwned();
@@ -129,25 +178,32 @@ struct Walker {
 
 }  // namespace
 
-void CollectCanvases(std::vector<Canvas*>& out) {
-  out.clear();
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->drawsOnItsOwn()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    int pa = PassOf(*a), pb = PassOf(*b);
+void CollectScene(SceneUI& out) {
+  out.canvases.clear();
+  out.renderers.clear();
+  out.camera = nullptr;
+  Collector collector{out};
+  for (Scene* scene : SceneManager::LoadedScenes())
+    for (const auto& root : scene->rootObjects()) collector.Visit(root.get(), nullptr);
+  if (!out.camera) out.camera = collector.firstCamera;
+  std::stable_sort(out.canvases.begin(), out.canvases.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+    int pa = PassOf(a), pb = PassOf(b);
     if (pa != pb) return pa < pb;
-    return a->sortingOrder < b->sortingOrder;
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
+  std::stable_sort(out.renderers.begin(), out.renderers.end(),
+                   [](WorldRenderer* a, WorldRenderer* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-void WalkCanvas(Canvas& canvas, Camera* camera, std::vector<GraphicItem>& out) {
+void WalkCanvas(const CanvasBatch& batch, Camera* camera, std::vector<GraphicItem>& out) {
+  Canvas& canvas = *batch.canvas;
   GameObject* root = canvas.gameObject();
   if (!root || !root->activeInHierarchy()) return;
-  canvas.ApplyRootRect();
-  State s;
+  bool isRoot = batch.canvas == batch.root;
+  bool screenSpace = batch.root->renderMode != RenderMode::WorldSpace;
+  if (isRoot) canvas.ApplyRootRect();
   Vec2 parentSize{0, 0}, parentPivot{0, 0};
-  RectTransform* rt = canvas.rectTransform();
-  if (!canvas.isRootCanvas()) {
+  if (!isRoot) {
     // A nested canvas drawing on its own: place it through its parents as they are now.
     if (GameObject* p = root->parent())
       if (auto* prt = p->GetComponent<RectTransform>()) {
@@ -155,14 +211,13 @@ void WalkCanvas(Canvas& canvas, Camera* camera, std::vector<GraphicItem>& out) {
         parentPivot = prt->pivot();
       }
   }
-  rt->Resolve(parentSize, parentPivot);
-  bool screenSpace = canvas.rootCanvas()->renderMode != RenderMode::WorldSpace;
-  Affine2D world = canvas.isRootCanvas() && screenSpace ? root->transform().LocalMatrix() : root->transform().WorldMatrix();
+  canvas.rectTransform()->Resolve(parentSize, parentPivot);
+  Affine2D world = isRoot && screenSpace ? root->transform().LocalMatrix() : root->transform().WorldMatrix();
   if (!screenSpace && camera) world = camera->WorldToScreenMatrix() * world;
-  s.toScreen = world;
-  Walker walker{out, &canvas};
-  // The batch root is visited with its own matrix already applied.
-  State parent = s;
+  float referencePpu = 100.0f;
+  if (auto* scaler = batch.root->GetComponent<CanvasScaler>()) referencePpu = scaler->referencePixelsPerUnit;
+  Walker walker{out, screenSpace ? batch.root->scaleFactor() : 1.0f, referencePpu};
+  State parent;
   parent.size = parentSize;
   parent.pivot = parentPivot;
   parent.toScreen = world;

@@ -11,6 +11,8 @@ namespace Engine::UI {
 class Canvas;
 class Graphic;
 class Camera;
+class MeshEffect;
+class WorldRenderer;
 }  // namespace Engine::UI
 
 namespace Engine::UI::detail {
@@ -24,14 +26,24 @@ struct GraphicItem {
   bool blocksRaycasts = true;
   bool interactable = true;
   bool drawn = true;               // false: a mask's own graphic with showMaskGraphic off
+  const MeshEffect* effects[2] = {nullptr, nullptr};
 };
 
-// Canvases that draw on their own (roots and nested ones overriding sorting), in drawing order:
-// world-space canvases, then screen-space-camera, then overlay; by sorting order within each pass.
-void CollectCanvases(std::vector<Canvas*>& out);
+struct CanvasBatch {
+  Canvas* canvas;  // draws on its own: a root, or nested with overrideSorting
+  Canvas* root;    // the root canvas above it (itself for roots)
+};
+
+// Everything the frame draws, from one pass over the loaded scenes.
+struct SceneUI {
+  std::vector<CanvasBatch> canvases;  // drawing order: world-space, screen-space-camera, overlay; by sorting order
+  std::vector<WorldRenderer*> renderers;  // by sorting order
+  Camera* camera = nullptr;               // the main camera
+};
+void CollectScene(SceneUI& out);
 
 // Walks one canvas batch (stops at nested canvases that draw on their own).
-void WalkCanvas(Canvas& canvas, Camera* camera, std::vector<GraphicItem>& out);
+void WalkCanvas(const CanvasBatch& batch, Camera* camera, std::vector<GraphicItem>& out);
 
 // Screen-aligned bounds of a rectangle taken through a matrix.
 Rect ScreenBounds(const Affine2D& m, Rect r);
