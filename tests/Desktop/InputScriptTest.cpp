@@ -1,0 +1,79 @@
+// Input scripts: the lines they accept, the errors they report with line numbers, and the events they
+// queue (window pixels, y down, turned into screen pixels, y up).
+#include <gtest/gtest.h>
+
+#include "Platform/Desktop/InputScript.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/UI/Input.h"
+
+namespace {
+
+using Engine::Desktop::InputScript;
+using Kind = InputScript::Kind;
+
+TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
+  auto script = InputScript::Parse(
+      "# a comment\n"
+      "\n"
+      "140 up 700 380\n"
+      "120 down 640 360\r\n"
+      "121 move 700 380\n"
+      "145 tap 10 20\n"
+      "150 key Escape\n"
+      "151 keydown space\n"
+      "152 keyup space\n"
+      "200 screenshot shot.png\n"
+      "300 quit\n");
+  ASSERT_TRUE(script);
+  const auto& e = script->entries();
+  ASSERT_EQ(e.size(), 9u);
+  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down}, {121, Kind::Move},     {140, Kind::Up},
+                                               {145, Kind::Tap},  {150, Kind::KeyPress}, {151, Kind::KeyDown},
+                                               {152, Kind::KeyUp}, {200, Kind::Screenshot}, {300, Kind::Quit}};
+  for (size_t i = 0; i < e.size(); ++i) {
+    EXPECT_EQ(e[i].frame, expected[i].first) << i;
+    EXPECT_EQ(e[i].kind, expected[i].second) << i;
+  }
+  EXPECT_EQ(e[0].position, Engine::Vec2(640, 360));
+  EXPECT_EQ(e[4].key, Engine::KeyCode::Escape);
+  EXPECT_EQ(e[7].path, "shot.png");
+  EXPECT_EQ(script->lastFrame(), 300);
+}
+
+TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10 down 5\n", "line 1: 'down' needs x and y"},
+      {"# ok\nten down 1 2\n", "line 2: expected a frame number first"},
+      {"5 jump 1 2\n", "line 1: unknown action 'jump'"},
+      {"5 key hyperspace\n", "line 1: unknown key 'hyperspace'"},
+      {"5 quit now\n", "line 1: unexpected 'now'"},
+      {"5 screenshot\n", "line 1: 'screenshot' needs a file name"},
+      {"-3 quit\n", "line 1: expected a frame number first"},
+  };
+  for (auto [text, why] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(text, &error)) << text;
+    EXPECT_EQ(error, why) << text;
+  }
+}
+
+TEST(InputScriptTest, QueuesTheFramesEventsInScreenPixels) {
+  Engine::Runtime::Reset();
+  Engine::Input::Reset();
+  Engine::Screen::SetSize(2560, 1440);  // a high-DPI window: 1280 x 720 points, twice the pixels
+  auto script = InputScript::Parse("3 down 100 50\n3 key escape\n3 screenshot a.png\n4 up 100 50\n");
+  ASSERT_TRUE(script);
+  EXPECT_TRUE(script->Queue(2, {1280, 720}).empty());
+  auto shots = script->Queue(3, {1280, 720});
+  EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+  Engine::Input::BeginFrame();
+  ASSERT_EQ(Engine::Input::pointerEvents().size(), 1u);
+  EXPECT_EQ(Engine::Input::pointerEvents()[0].action, Engine::PointerAction::Down);
+  EXPECT_EQ(Engine::Input::pointerEvents()[0].position, Engine::Vec2(200, 1440 - 100));
+  EXPECT_TRUE(Engine::Input::BackPressed());
+  Engine::Input::Reset();
+  Engine::Screen::Reset();
+}
+
+}  // namespace
