@@ -218,19 +218,23 @@ TEST_F(RemoteStoreTest, FrameReadersSeeDefaultsUntilTheFlagThenEveryFinalRecord)
     bool done = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done && std::chrono::steady_clock::now() < deadline) {
-      done = FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire);
-      const RateConfig& rate = store->GetRateConfig();
+      // The flag may turn between two reads; a frame that saw it set before reading must see every final
+      // record, one that still sees it clear after reading must see every default.
+      const bool before = FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire);
+      const int count = store->GetRateConfig().CountShowGuessVoiceMode;
       const float period = store->GetShowAdConfig().TimeAutoShowInterGameBeat;
       const float refresh = store->GetNativeBannerConfig().RefreshTimeInterval;
-      if (done) {
-        EXPECT_EQ(rate.CountShowGuessVoiceMode, 7);
+      const bool after = FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire);
+      if (before) {
+        EXPECT_EQ(count, 7);
         EXPECT_FLOAT_EQ(period, 33);
         EXPECT_FLOAT_EQ(refresh, 44);
-      } else {
-        EXPECT_EQ(rate.CountShowGuessVoiceMode, 5);
+      } else if (!after) {
+        EXPECT_EQ(count, 5);
         EXPECT_FLOAT_EQ(period, 90);
         EXPECT_FLOAT_EQ(refresh, 20);
       }
+      done = after;
       Engine::Runtime::Step(1.0 / 60.0);  // no waiting for the completion thread: it runs alongside
       std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
