@@ -80,7 +80,9 @@ void BM_Step10000Transforms(benchmark::State& state) {
   // 2,500 objects with four tweens each: a move, a scale, a shake and a path.
   for (int i = 0; i < kTweens / 4; ++i) {
     Engine::Transform& t = Engine::GameObject::Create("o" + std::to_string(i))->transform();
-    Tween::LocalMove(t, Engine::Vec3{50, 20, 0}, DurationFor(i)).SetEase(EaseFor(i)).SetLoops(-1, Tween::LoopType::Yoyo);
+    Tween::LocalMove(t, Engine::Vec3{50, 20, 0}, DurationFor(i))
+        .SetEase(EaseFor(i))
+        .SetLoops(-1, Tween::LoopType::Yoyo);
     Tween::Scale(t, 1.2f, DurationFor(i + 1)).SetLoops(-1, Tween::LoopType::Yoyo);
     Tween::ShakeRotation(t, 1.0f, Engine::Vec3{0, 0, 15}).SetLoops(-1);
     Tween::LocalPath(t, {Engine::Vec3{1, 2, 0}, Engine::Vec3{3, -1, 0}, Engine::Vec3{5, 0, 0}}, 1.5f)

@@ -19,8 +19,9 @@
 //
 // Order inside a step: tweens advance in creation order, so of two tweens on one value the newer wins.
 // A tween first advances in the next step after it was made: made in a component's Update, that is the
-// same frame's step (tweens step after Update); made in a tween callback, the next frame's. Killed tweens are
-// recycled at the end of the step; killing from a callback, also the running tween or its target, is safe.
+// same frame's step (tweens step after Update); made in a tween callback, the next frame's.
+// Killed tweens are recycled at the end of the step; killing from a callback, also the running tween or
+// its target, is safe.
 // Steady state allocates nothing: records are pooled and keep their memory.
 #include <cstdint>
 
