@@ -29,6 +29,7 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Absorb();
+  explicitPosition_ = true;
   anchoredPosition_ = v;
 }
 
@@ -38,6 +39,11 @@ void RectTransform::Resolve(Vec2 parentSize, Vec2 parentPivot) const {
   Vec2 size = parentSize * spread + sizeDelta_;
   Vec2 parentMin = -(parentPivot * parentSize);
   Vec2 anchorRef = parentMin + parentSize * (anchorMin_ + spread * pivot_);
+  if (!written_ && !explicitPosition_ && gameObject()) {
+    // A transform placed before the rectangle knew its anchors keeps its place.
+    Vec2 placed = transform().localPosition.xy();
+    if (placed != Vec2{0, 0}) anchoredPosition_ = placed - anchorRef;
+  }
   Vec2 local = anchorRef + anchoredPosition_;
   rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
   if (gameObject()) {
@@ -100,12 +106,14 @@ Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ *
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();
+  explicitPosition_ = true;
   sizeDelta_ -= offset;
   anchoredPosition_ += offset * (Vec2::One() - pivot_);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - offsetMax();
+  explicitPosition_ = true;
   sizeDelta_ += offset;
   anchoredPosition_ += offset * pivot_;
 }
@@ -128,6 +136,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   at(anchorMin_) = anchor;
   at(anchorMax_) = anchor;
   at(sizeDelta_) = size;
+  explicitPosition_ = true;
   float p = at(pivot_);
   at(anchoredPosition_) = end ? -inset - size * (1 - p) : inset + size * p;
 }
@@ -137,6 +146,7 @@ void RectTransform::Stretch() {
   anchorMax_ = {1, 1};
   pivot_ = {0.5f, 0.5f};
   Absorb();
+  explicitPosition_ = true;
   anchoredPosition_ = {0, 0};
   sizeDelta_ = {0, 0};
 }
