@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "Platform/Vendors/Firebase/App.h"
+#include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Vendors/Firebase/Task.h"
 #include "Platform/Vendors/Firebase/detail/Threads.h"
 #include "FirebaseFixture.h"
@@ -76,6 +77,20 @@ TEST_F(FirebaseTest, DependencyCheckAnswersOnTheCompletionThreadAsConfigured) {
   EXPECT_FALSE(IsAnalyticsCollectionEnabled());
   SetAnalyticsCollectionEnabled(true);
   EXPECT_TRUE(IsAnalyticsCollectionEnabled());
+}
+
+// Headless runs step frames far faster than a thread answers; in lockstep every frame waits for the
+// completion thread first, so a completion lands in the same frame on every run.
+TEST_F(FirebaseTest, LockstepCompletionsLandInTheNextFrameEveryTime) {
+  SetLockstepCompletions(true);
+  Testing::SetServerDocument(R"({"K": "v"})");
+  for (int run = 0; run < 20; ++run) {
+    bool arrived = false;
+    RemoteConfig::DefaultInstance().FetchAsync(0).ContinueWithOnMainThread([&](const Task<>&) { arrived = true; });
+    EXPECT_FALSE(arrived);
+    Frames(1);  // waits for the fetch, whose continuation then runs in this very frame
+    EXPECT_TRUE(arrived) << run;
+  }
 }
 
 }  // namespace

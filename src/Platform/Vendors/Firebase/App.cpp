@@ -43,6 +43,11 @@ FirebaseApp* FirebaseApp::DefaultInstance() {
   return A().defaultApp;
 }
 
+void SetLockstepCompletions(bool on) {
+  detail::MainThread::EnsureAttached();
+  detail::MainThread::SetLockstep(on);
+}
+
 void SetAnalyticsCollectionEnabled(bool enabled) { A().collectionEnabled.store(enabled); }
 bool IsAnalyticsCollectionEnabled() { return A().collectionEnabled.load(); }
 
@@ -53,6 +58,7 @@ void ResetApp() {
   A().answer = DependencyStatus::Available;
   A().checkThrows = false;
   A().collectionEnabled.store(false);
+  detail::MainThread::SetLockstep(false);
 }
 
 void SetDependencyStatus(DependencyStatus status) {

@@ -8,6 +8,10 @@
 //                                                 lives for the whole process
 //   app->Name()
 //
+//   SetLockstepCompletions(on)   headless runs: every frame first waits until the completion thread is idle, so
+//                                stepped frames see completions at the same frame on every run (a fetch over
+//                                the network then holds its frame until it ends)
+//
 //   Analytics collection: SetAnalyticsCollectionEnabled(bool) / IsAnalyticsCollectionEnabled()
 //   (the start-up gate turns it on once the app is up; nothing is collected before)
 #include <string>
@@ -37,6 +41,8 @@ class FirebaseApp {
   explicit FirebaseApp(std::string name) : name_(std::move(name)) {}
   std::string name_;
 };
+
+void SetLockstepCompletions(bool on);
 
 void SetAnalyticsCollectionEnabled(bool enabled);
 bool IsAnalyticsCollectionEnabled();

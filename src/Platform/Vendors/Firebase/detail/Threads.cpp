@@ -1,5 +1,6 @@
 #include "Platform/Vendors/Firebase/detail/Threads.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -79,6 +80,7 @@ struct FrameQueue {
   std::mutex mutex;
   std::vector<std::function<void()>> jobs;
   bool attached = false;
+  std::atomic<bool> lockstep{false};
 };
 
 FrameQueue& Frame() {
@@ -108,6 +110,7 @@ void MainThread::EnsureAttached() {
 }
 
 void MainThread::Drain() {
+  if (Frame().lockstep.load()) CompletionThread::WaitIdle();
   std::vector<std::function<void()>> jobs;
   {
     std::lock_guard lock(Frame().mutex);
@@ -121,6 +124,8 @@ void MainThread::Drain() {
     }
   }
 }
+
+void MainThread::SetLockstep(bool on) { Frame().lockstep.store(on); }
 
 void MainThread::Clear() {
   std::lock_guard lock(Frame().mutex);

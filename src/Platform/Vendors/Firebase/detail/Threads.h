@@ -7,6 +7,7 @@
 //   MainThread::Post(job)         runs job on the frame thread at the start of the next frame (any thread)
 //   MainThread::EnsureAttached()  registers the draining frame system; call from the frame thread
 //   MainThread::Clear()           drops queued jobs (tests)
+//   MainThread::SetLockstep(on)   each frame first waits for the completion thread to be idle (headless runs)
 #include <functional>
 
 namespace Vendors::Firebase::detail {
@@ -22,6 +23,7 @@ void Post(std::function<void()> job);
 void EnsureAttached();
 void Drain();
 void Clear();
+void SetLockstep(bool on);
 }  // namespace MainThread
 
 }  // namespace Vendors::Firebase::detail
