@@ -102,6 +102,12 @@ TEST_F(RectTransformTest, ZeroSizeRectangleIsNeverHitAndDrawsNothing) {
   img->rectTransform()->SetSizeDelta({10, 10});
   Frames(1);
   EXPECT_EQ(CurrentDrawList().triangleCount(), 2u);
+  Engine::LogCapture capture;
+  img->rectTransform()->SetSizeDelta({-10, 10});
+  Frames(3);
+  EXPECT_EQ(CurrentDrawList().triangleCount(), 0u);
+  EXPECT_EQ(capture.Lines().size(), 1u);
+  EXPECT_TRUE(capture.ContainsSubstring("negative size"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Platform/UI/Graphic.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
@@ -42,7 +43,7 @@ void Graphic::PopulateMesh(MeshBuilder& mesh) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->cachedRect();
-  if (r.width <= 0 || r.height <= 0) return;
+  if (!HasArea(r)) return;
   const Vec2 p[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
   const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
   mesh.SetTexture(nullptr);
@@ -50,6 +51,15 @@ void Graphic::PopulateMesh(MeshBuilder& mesh) const {
 }
 
 bool Graphic::Raycast(Vec2) const { return true; }
+
+bool Graphic::HasArea(Rect r) const {
+  if ((r.width < 0 || r.height < 0) && !warnedSize_) {
+    warnedSize_ = true;
+    Log::Warning(Log::Format("Graphic '{0}': its rectangle has a negative size ({1} x {2}); nothing drawn", name(),
+                             r.width, r.height));
+  }
+  return r.width > 0 && r.height > 0;
+}
 
 // Copies go first in the index list so they draw beneath the original.
 void Shadow::AppendCopies(MeshBuilder& mesh, const Vec2* offsets, int count) const {

@@ -42,6 +42,9 @@ class Graphic : public Behaviour {
 
   void Awake() override;
 
+  // Whether a rectangle has room to draw in; a negative size (a bad layout) logs once per graphic.
+  bool HasArea(Rect r) const;
+
   // Set by the canvas walk before the graphic draws: the root canvas's scale factor (screen pixels per
   // canvas unit) and its reference pixels per unit.
   void SetWalkContext(float pixelScale, float referencePixelsPerUnit) {
@@ -58,6 +61,7 @@ class Graphic : public Behaviour {
   Color tintFrom_ = Color::White(), tintTo_ = Color::White();
   double fadeStart_ = 0, fadeDuration_ = 0;
   bool fadeUnscaled_ = true;
+  mutable bool warnedSize_ = false;
 };
 
 // MeshEffect — a component beside a graphic that changes its mesh after it is built.

@@ -117,7 +117,7 @@ void Image::PopulateMesh(MeshBuilder& mesh) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->cachedRect();
-  if (r.width <= 0 || r.height <= 0) return;
+  if (!HasArea(r)) return;
   mesh.SetTexture(sprite ? sprite->texture().get() : nullptr);
   switch (type) {
     case Type::Sliced:

@@ -14,7 +14,7 @@
 //   SetNativeSize()     sizeDelta = the sprite's size in canvas units
 //   pixelsPerUnit()     sprite pixels per canvas unit (sprite ppu / the canvas's reference ppu)
 //
-// A zero-size rectangle draws nothing.
+// A zero-size rectangle draws nothing; a negative size draws nothing and logs once.
 #include <memory>
 
 #include "Platform/UI/Graphic.h"

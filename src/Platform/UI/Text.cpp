@@ -163,7 +163,7 @@ void Text::PopulateMesh(MeshBuilder& mesh) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->cachedRect();
-  if (r.width <= 0 || r.height <= 0) return;
+  if (!HasArea(r)) return;
   TextLayout L = Layout();
   if (L.lines.empty()) return;
   float scale = PixelScale();
