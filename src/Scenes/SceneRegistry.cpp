@@ -1,6 +1,8 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/AudioCheckScene.h"
 #include "Scenes/SplashScene.h"
+#include "Scenes/SkeletonGallery.h"
 #include "Scenes/UIGallery.h"
 
 namespace Thrumbo {
@@ -8,6 +10,8 @@ namespace Thrumbo {
 void RegisterAllScenes() {
   RegisterSplashScene();
   RegisterUIGallery();
+  RegisterSkeletonGallery();
+  RegisterAudioCheckScene();
 }
 
 }  // namespace Thrumbo

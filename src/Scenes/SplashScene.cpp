@@ -1,5 +1,6 @@
 #include "Scenes/SplashScene.h"
 
+#include "Audio/AudioServices.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Foundation/Dispatcher.h"
 #include "Foundation/DontDestroy.h"
@@ -28,11 +29,15 @@ void BuildMainThreadQueue(Engine::GameObject* root) {
 // The remote store: shipped defaults now, fetched values once Firebase is up; the rest waits on its flags.
 void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::CreateRemoteStore(root); }
 
+// Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
+void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(root); }
+
 void BuildSplashScene(Engine::Scene&) {
   Engine::GameObject* services = BuildServiceRoot();
   BuildProfile(services);
   BuildMainThreadQueue(services);
   BuildRemoteConfig(services);
+  BuildAudio(services);
 }
 
 }  // namespace
