@@ -50,7 +50,10 @@ class AudioCheckConductor : public Engine::Component {
   std::vector<Engine::Ref<AudioObjectController>> slots;
 
   void Start() override {
-    if (AudioManager* manager = AudioManager::Instance()) manager->PlayMusic(eMusicName::BGM, true);
+    if (AudioManager* manager = AudioManager::Instance()) {
+      if (Engine::AudioSource* music = manager->musicSpeaker()) music->SetVolume(kAudioCheckMusicVolume);
+      manager->PlayMusic(eMusicName::BGM, true);
+    }
     StartCoroutine(Bars());
   }
 

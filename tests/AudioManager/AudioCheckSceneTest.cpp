@@ -4,6 +4,7 @@
 // not heard).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -77,16 +78,19 @@ TEST_F(AudioCheckSceneTest, ThirteenHundredFramesRestartBothLoopsOnTheSameSample
   }
   for (int64_t s = 0; s < first; ++s) ASSERT_EQ(mix->data()[s * 2], 0.0f) << "frame " << s;
   double energy = 0;
+  float peak = 0;
   for (int64_t s = first; s < mix->samples(); ++s) {
     for (int c = 0; c < 2; ++c) {
-      float ideal = Sample(*music, (s - first) % music->samples(), c);
+      float ideal = Thrumbo::kAudioCheckMusicVolume * Sample(*music, (s - first) % music->samples(), c);
       for (const auto& loop : loops) ideal += Sample(*loop, (s - first) % bar, c);
       const float got = mix->data()[s * 2 + c];
       ASSERT_NEAR(got, ideal, 1e-4f) << "frame " << s << " (" << (s - first) / bar << " bars in), channel " << c;
       energy += static_cast<double>(got) * got;
+      peak = std::max(peak, std::abs(got));
     }
   }
   EXPECT_GT(energy / static_cast<double>(mix->samples() - first), 1e-4) << "and it is not silence";
+  EXPECT_LT(peak, 1.0f) << "nor clipped";
 }
 
 }  // namespace
