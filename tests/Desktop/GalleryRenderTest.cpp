@@ -186,6 +186,9 @@ TEST_F(GalleryRenderTest, WindowUnderVirtualDisplayShowsTheGallery) {
   std::string oldDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
   setenv("DISPLAY", x.display().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  // No GL driver to load (and leak when it is unloaded) on a virtual display: draw in software.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   fs::path shot = dir / "window.png";
   Engine::SceneManager::LoadScene("GalleryUnderTest");
   Engine::Desktop::DesktopOptions o;
@@ -194,6 +197,8 @@ TEST_F(GalleryRenderTest, WindowUnderVirtualDisplayShowsTheGallery) {
   o.screenshotFrame = 25;
   bool ran = Engine::Desktop::RunWindowed(o);
   unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
   if (oldDisplay.empty()) unsetenv("DISPLAY");
   else setenv("DISPLAY", oldDisplay.c_str(), 1);
   ASSERT_TRUE(ran);

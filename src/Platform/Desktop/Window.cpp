@@ -206,6 +206,9 @@ bool RunWindowed(const DesktopOptions& o) {
   SDL_DestroyRenderer(win.renderer);
   SDL_DestroyWindow(win.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // Nothing else of SDL running (the sound device may still be): shut it down whole, which also lets go
+  // of its desktop-bus connection.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   return true;
 }
 
