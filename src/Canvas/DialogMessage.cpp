@@ -1,5 +1,6 @@
 #include "Canvas/DialogMessage.h"
 
+#include "Canvas/PopupAnimatorController.h"
 #include "Platform/UI/Text.h"
 
 void DialogMessage::SetText(const Engine::Ref<Engine::UI::Text>& label, const std::string& text) {
@@ -10,8 +11,15 @@ void DialogMessage::SetShown(const Engine::Ref<Engine::GameObject>& object, bool
   if (object) object->SetActive(shown);
 }
 
-void DialogMessage::OpenDialog(const std::string& title, const std::string& message, Action ok) {
+void DialogMessage::ShowPanel() {
   SetShown(dialogPanel, true);
+  // A panel built as a popup opens with the popup animation.
+  if (dialogPanel)
+    if (auto* popup = dialogPanel->GetComponent<Korvel::UIManager::PopupAnimatorController>()) popup->OpenAnimator(true);
+}
+
+void DialogMessage::OpenDialog(const std::string& title, const std::string& message, Action ok) {
+  ShowPanel();
   SetText(tileText, title);
   SetText(messageText, message);
   okAction = std::move(ok);
@@ -23,7 +31,7 @@ void DialogMessage::OpenDialog(const std::string& title, const std::string& mess
 
 void DialogMessage::OpenDialog(const std::string& title, const std::string& message, const std::string& no,
                                const std::string& yes, Action ok, Action cancel) {
-  SetShown(dialogPanel, true);
+  ShowPanel();
   SetText(tileText, title);
   SetText(messageText, message);
   SetText(noText, no);

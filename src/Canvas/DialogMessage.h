@@ -6,7 +6,8 @@
 //   OnPressOkButton()       hides the panel, then okAction (the yes button calls it too)
 //   OnPressCancelButton()   hides the panel, then cancelAction (the no button)
 //   OnPressCloseButton()    the same as cancel
-// The callbacks stay until the next OpenDialog.
+// The callbacks stay until the next OpenDialog. A panel carrying a PopupAnimatorController opens with its
+// animation; hiding is immediate, so the callback runs in the same frame as the press.
 #include <functional>
 #include <string>
 
@@ -40,6 +41,7 @@ class DialogMessage : public SingletonBehaviour<DialogMessage> {
   void OnPressCloseButton();
 
  private:
+  void ShowPanel();
   static void SetText(const Engine::Ref<Engine::UI::Text>& label, const std::string& text);
   static void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown);
 };

@@ -25,7 +25,11 @@ void PopupAnimatorController::Request(bool open, bool isRebind) {
   // A popup may ask before this component woke (its own showing step runs first).
   if (!animator) animator = GetComponent<Engine::UI::Animator>();
   if (!animator) return;
-  if (isRebind) animator->Rebind();
+  if (isRebind) {
+    // Back to the idle pose; a blocker left on by an animation cut short goes too.
+    animator->Rebind();
+    SetBlocker(false);
+  }
   animator->SetBool(open ? openBool : closeBool, true);
   animator->SetBool(open ? closeBool : openBool, false);
 }

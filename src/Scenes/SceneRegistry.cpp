@@ -4,6 +4,7 @@
 #include "Scenes/SplashScene.h"
 #include "Scenes/SkeletonGallery.h"
 #include "Scenes/UIGallery.h"
+#include "Scenes/UIStackDemo.h"
 
 namespace Thrumbo {
 
@@ -12,6 +13,7 @@ void RegisterAllScenes() {
   RegisterUIGallery();
   RegisterSkeletonGallery();
   RegisterAudioCheckScene();
+  RegisterUIStackDemo();
 }
 
 }  // namespace Thrumbo

@@ -7,6 +7,8 @@
 #include "GameData/GameData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Scenes/Templates/SceneCanvas.h"
+#include "Scenes/Templates/ScreenTemplates.h"
 
 namespace Thrumbo {
 namespace {
@@ -32,12 +34,21 @@ void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::Crea
 // Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
 void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(root); }
 
+// The scene's own UI: camera, and the canvas with its screen stack, device fitting and safe area. It is a
+// scene object, not a service: every scene brings its own canvas.
+void BuildCanvas() {
+  Templates::RegisterScreenTemplates();
+  Templates::BuildSceneCamera();
+  Templates::BuildSceneCanvas({});
+}
+
 void BuildSplashScene(Engine::Scene&) {
   Engine::GameObject* services = BuildServiceRoot();
   BuildProfile(services);
   BuildMainThreadQueue(services);
   BuildRemoteConfig(services);
   BuildAudio(services);
+  BuildCanvas();
 }
 
 }  // namespace
