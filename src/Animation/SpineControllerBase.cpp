@@ -45,8 +45,8 @@ void SpineControllerBase::ChangeSkeletonDataAsset(SkeletonDataAsset dataAsset, s
     p.initialSkinName = nameSkins.front();
     p.skeletonData = dataAsset;
     if (dataAsset && !dataAsset->FindSkin(nameSkins.front())) detail::LogMissingSkin(nameSkins.front());
+    // No material to mark afterwards: the UI skeleton rebuilds its mesh from the new data every frame.
     p.Initialize(true);
-    AfterDataChanged();
     SetSkin(nameSkins);
   });
 }
@@ -63,8 +63,10 @@ void SpineControllerBase::SetSkin(std::vector<std::string> nameSkins) {
 
 void SpineControllerBase::RequestAnimation(const std::string& name, bool sameNameTest, Operation operation) {
   if (sameNameTest && name == currentAnimationState_) return;
-  // The name is what was asked for, not what has been applied: it is written only when the request stands.
-  if (Defer(std::move(operation))) currentAnimationState_ = name;
+  if (!isActiveAndEnabled()) return;
+  // The name is what was asked for, not what has been applied (it may still wait for the skeleton).
+  currentAnimationState_ = name;
+  Defer(std::move(operation));
 }
 
 void SpineControllerBase::SetAnimation(const std::string& name, bool loop, float timeScale, Action callBack,

@@ -97,8 +97,6 @@ class SpineControllerBase : public Engine::Component {
  protected:
   // The skeleton component as its player; null when unset or destroyed.
   virtual Skeletal::SkeletonPlayer* player() const = 0;
-  // After new data is initialised (the UI skeleton marks its material).
-  virtual void AfterDataChanged() {}
 
  private:
   using Operation = std::function<void(Skeletal::SkeletonPlayer&)>;
