@@ -477,7 +477,8 @@ void Build(GameObject* canvasGo) {
   auto* scaler = canvasGo->AddComponent<CanvasScaler>();
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = GalleryLayout::kReference;
-  scaler->matchWidthOrHeight = 0.5f;
+  // The whole 1280 x 720 stage stays in view whatever the window's shape.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   canvasGo->AddComponent<GraphicRaycaster>();
   // The widgets sit in a 1280 x 720 area centred on the canvas, whatever the window's shape.
   auto* stage = GameObject::Create("Stage", canvasGo)->AddComponent<RectTransform>();
