@@ -23,7 +23,7 @@ typedef struct _fluid_hashtable_t fluid_settings_t;
 
 namespace Content {
 
-constexpr double kLoopLoudness = -24.0;  // LUFS every character loop is mixed to
+constexpr double kLoopLoudness = -26.0;  // LUFS every character loop is mixed to: eight together stay under full scale
 constexpr size_t kTailFrames = 5 * kRate;  // how long the tails of a loop's last notes may ring
 constexpr double kCeiling = 0.841;        // -1.5 dBFS (room for the codec): no loop, effect or music peak goes above
 
