@@ -79,7 +79,10 @@ TEST_F(AudioCheckSceneTest, ThirteenHundredFramesRestartBothLoopsOnTheSameSample
   for (int64_t s = 0; s < first; ++s) ASSERT_EQ(mix->data()[s * 2], 0.0f) << "frame " << s;
   double energy = 0;
   float peak = 0;
-  for (int64_t s = first; s < mix->samples(); ++s) {
+  // A new voice starts at gain 1 and ramps to its volume, so the half-volume music settles over the
+  // first parameter ramps; from there on the file must be exact.
+  const int64_t settled = first + 2 * Engine::Audio::kParamRampFrames;
+  for (int64_t s = settled; s < mix->samples(); ++s) {
     for (int c = 0; c < 2; ++c) {
       float ideal = Thrumbo::kAudioCheckMusicVolume * Sample(*music, (s - first) % music->samples(), c);
       for (const auto& loop : loops) ideal += Sample(*loop, (s - first) % bar, c);
@@ -89,7 +92,7 @@ TEST_F(AudioCheckSceneTest, ThirteenHundredFramesRestartBothLoopsOnTheSameSample
       peak = std::max(peak, std::abs(got));
     }
   }
-  EXPECT_GT(energy / static_cast<double>(mix->samples() - first), 1e-4) << "and it is not silence";
+  EXPECT_GT(energy / static_cast<double>(mix->samples() - settled), 1e-4) << "and it is not silence";
   EXPECT_LT(peak, 1.0f) << "nor clipped";
 }
 
