@@ -40,7 +40,7 @@ Rgb Horror(const Rgb& c) {
   Rgb drained = Mix(c, {grey, grey, grey}, 0.55);
   Rgb bruise = Mix(drained, ParseRgb("#4E5A3C"), 0.25);
   bruise = Mix(bruise, ParseRgb("#3B2A4A"), 0.2);
-  return Shade(bruise, 0.78);
+  return Shade(bruise, 0.92);
 }
 
 Canvas::Canvas(int width, int height)
