@@ -9,6 +9,7 @@
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Device.h"
@@ -37,6 +38,8 @@ bool ApplyServices(const CommandLine& o) {
     Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
   }
   if (!o.remoteConfig.empty()) Vendors::Firebase::SetRemoteConfigUrl(o.remoteConfig);
+  // Stepped frames outrun the completion thread; waiting for it each frame keeps headless runs repeatable.
+  if (o.headless) Vendors::Firebase::SetLockstepCompletions(true);
   if (!o.now.empty() && !Engine::Calendar::FixStartInstant(o.now)) {
     std::cerr << "thrumbo: bad value '" << o.now << "' for option '--now' (expected ISO-8601)\n";
     return false;

@@ -203,3 +203,26 @@ TEST_F(RoutineTest, DestroyingTheOwnerFromInsideItsSequenceIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Owning captures must survive the wait when the condition is built before the co_await (see Routine.h).
+TEST_F(RoutineTest, ConditionBuiltBeforeTheAwaitKeepsItsOwningCaptures) {
+  Host* host = MakeHost();
+  auto counter = std::make_shared<int>(0);
+  bool done = false;
+  auto r = [&done](std::shared_ptr<int> state) -> Routine {
+    WaitUntil ready{[state] { return *state >= 2; }};
+    co_await std::move(ready);
+    done = true;
+  };
+  host->StartCoroutine(r(counter));
+  Frames(2);
+  EXPECT_FALSE(done);
+  *counter = 2;
+  Frames(1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(counter.use_count(), 1) << "the condition's capture is released exactly once";
+}
+
+}  // namespace

@@ -11,6 +11,11 @@
 //   WaitUntil{pred}, WaitWhile{pred}   tested once per frame, after the per-frame step
 //   co_await OtherRoutine()     runs a nested routine as part of the same sequence
 //
+// With GCC 12, a temporary of a co_await operand whose destructor matters is destroyed twice: a lambda
+// capturing a shared_ptr or a string written inline in `co_await WaitUntil{...}` frees its captures twice.
+// Capture pointers, references or `this` only, or build the condition first:
+//   WaitUntil ready{[state] { return state->done; }};  co_await std::move(ready);
+//
 // Waits are drift-free: a wait ends in the first frame whose time reaches its target, and while the
 // sequence resumes, Time::time() and Time::unscaledTime() are that target, so waits begun then keep an
 // exact cadence. Time::lateness() tells how many real seconds the frame is past the logical time.
