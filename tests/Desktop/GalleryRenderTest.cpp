@@ -85,16 +85,12 @@ class GalleryRenderTest : public ::testing::Test {
     EXPECT_GT(notBackground, size_t(p.width / 3) * size_t(p.height / 3) / 5) << "most of the picture is background";
 
     auto [centre, outside] = ButtonProbe(p);
-    const uint8_t* b = p.At(centre.first, centre.second);
     Engine::Color want = GalleryLayout::kButtonColor;
-    // The label sits in the middle of the button: probe a little above it.
+    // The label sits in the middle of the button: probe its face a little above the label.
     const uint8_t* face = p.At(centre.first, std::max(0, centre.second - int(GalleryLayout::kButton.height * 0.35f)));
-    for (const uint8_t* px : {face}) {
-      EXPECT_NEAR(px[0], want.r * 255, 12) << "button red";
-      EXPECT_NEAR(px[1], want.g * 255, 12) << "button green";
-      EXPECT_NEAR(px[2], want.b * 255, 12) << "button blue";
-    }
-    (void)b;
+    EXPECT_NEAR(face[0], want.r * 255, 12) << "button red";
+    EXPECT_NEAR(face[1], want.g * 255, 12) << "button green";
+    EXPECT_NEAR(face[2], want.b * 255, 12) << "button blue";
     const uint8_t* o = p.At(outside.first, outside.second);
     EXPECT_GT(std::abs(o[0] - int(want.r * 255)) + std::abs(o[1] - int(want.g * 255)) + std::abs(o[2] - int(want.b * 255)), 60)
         << "left of the button is not button-coloured";

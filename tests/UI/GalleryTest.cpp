@@ -61,6 +61,27 @@ TEST_F(GalleryTest, DragTileFollowsThePointerAndSnapsBack) {
   EXPECT_EQ(Named<Text>("DragStatus")->text, "Missed: back home");
 }
 
+TEST_F(GalleryTest, ScrollAreaFollowsADragAndStaysWithinItsContent) {
+  RectTransform* content = Named<RectTransform>("Content");
+  ASSERT_NE(content, nullptr);
+  Vec2 view = Centre("ScrollView");
+  EXPECT_EQ(content->anchoredPosition(), Vec2(0, 0));
+  Pointer(PointerAction::Down, view);
+  Pointer(PointerAction::Move, view + Vec2{0, 20});
+  Pointer(PointerAction::Move, view + Vec2{0, 150});
+  Pointer(PointerAction::Up, view + Vec2{0, 150});
+  float scrolled = content->anchoredPosition().y;
+  EXPECT_GT(scrolled, 100.0f);  // the rows moved up with the pointer
+  EXPECT_EQ(content->anchoredPosition().x, 0.0f);
+  // Dragging far down stops at the top of the content.
+  Pointer(PointerAction::Down, view);
+  Pointer(PointerAction::Move, view - Vec2{0, 20});
+  Pointer(PointerAction::Move, view - Vec2{0, 600});
+  Pointer(PointerAction::Up, view - Vec2{0, 600});
+  Frames(30);
+  EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+}
+
 TEST_F(GalleryTest, ToggleButtonRunsThePanelsStateMachine) {
   Vec2 toggle = Centre("PanelToggle");
   Pointer(PointerAction::Down, toggle);

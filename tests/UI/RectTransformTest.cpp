@@ -93,6 +93,27 @@ TEST_F(RectTransformTest, MovingTheTransformDirectlyMovesTheAnchoredPosition) {
   EXPECT_NEAR(WorldRect(*rt).center().x, 300, 1e-3f);
 }
 
+TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlaceOrTheLayoutValuesAsAsked) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* list = MakeRect(canvas->gameObject(), "List", {200, 200}, {100, 100});
+  RectTransform* menu = MakeRect(canvas->gameObject(), "Menu", {700, 400}, {300, 300});
+  menu->SetPivot({0, 0});
+  RectTransform* item = MakeRect(list->gameObject(), "Item", {10, 20}, {20, 20}, {0.5f, 0.5f});
+  Frames(1);  // laid out once, as any scene is before a player can drag something
+  Engine::Rect before = WorldRect(*item);
+  ASSERT_EQ(before, Engine::Rect(200, 210, 20, 20));
+  item->gameObject()->SetParent(menu->gameObject(), true);
+  EXPECT_EQ(WorldRect(*item), before);
+  Frames(1);
+  EXPECT_EQ(WorldRect(*item), before);
+  item->gameObject()->SetParent(list->gameObject(), false);
+  item->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(WorldRect(*item), Engine::Rect(190, 190, 20, 20));
+  item->gameObject()->SetParent(menu->gameObject(), false);  // the layout values come along
+  EXPECT_EQ(item->anchoredPosition(), Vec2(0, 0));
+  EXPECT_EQ(WorldRect(*item), Engine::Rect(840, 540, 20, 20));
+}
+
 TEST_F(RectTransformTest, ZeroSizeRectangleIsNeverHitAndDrawsNothing) {
   Canvas* canvas = MakeCanvas();
   Image* img = MakeImage(canvas->gameObject(), "Empty", {100, 100, 0, 0});

@@ -58,7 +58,6 @@ std::shared_ptr<const Sprite> SolidDisc(int size) {
 }
 
 std::shared_ptr<const Sprite> PanelSprite() {
-  std::error_code ec;
   if (!Resources::Resolve("UI/Panel", {".png"}).empty())
     if (auto s = Sprite::Load("UI/Panel")) return s;
   static auto made = RoundedPanel(48, 14);
@@ -130,7 +129,7 @@ class DragItem : public Component, public IBeginDragHandler, public IDragHandler
   Ref<Image> slot;
   Ref<Image> background;
 
-  void OnBeginDrag(PointerEventData& d) override {
+  void OnBeginDrag(PointerEventData&) override {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt || !canvas) return;
     RectTransform* top = canvas->rectTransform();
@@ -141,7 +140,6 @@ class DragItem : public Component, public IBeginDragHandler, public IDragHandler
     rt->SetAnchoredPosition(top->WorldToLocal(world));
     if (background) background->maskable = false;
     Say("Dragging...");
-    (void)d;
   }
   void OnDrag(PointerEventData& d) override {
     RectTransform* rt = GetComponent<RectTransform>();
@@ -282,6 +280,23 @@ void Fills(const Kit& k) {
   column->fillMethod = Image::FillMethod::Vertical;
   column->SetFillAmount(0.35f);
   column->color = {0.7f, 0.5f, 1, 1};
+}
+
+// Icons of the game's own art, when the content build has made them: the PNG path end to end.
+void ContentIcons(const Kit& k) {
+  const char* icons[] = {"Star", "Heart", "Coin", "Diamond", "Settings", "MusicOn", "Lock"};
+  float x = 270;
+  for (const char* name : icons) {
+    std::string path = std::string("Images/Icons/") + name;
+    if (Resources::Resolve(path, {".png"}).empty()) continue;
+    auto sprite = Sprite::Load(path);
+    if (!sprite) continue;
+    Image* icon = Place(k.root, name, {x, 600, 36, 36})->gameObject()->AddComponent<Image>();
+    icon->sprite = sprite;
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    x += 44;
+  }
 }
 
 void Texts(const Kit& k) {
@@ -489,6 +504,7 @@ void Build(GameObject* canvasGo) {
         PanelSprite(), SolidDisc(128)};
   // Children of the stage are placed from its bottom-left corner.
   Fills(k);
+  ContentIcons(k);
   Texts(k);
   ButtonAndDrag(k);
   Grid(k);

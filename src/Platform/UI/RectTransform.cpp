@@ -13,9 +13,27 @@ RectTransform* ParentRect(const RectTransform& rt) {
 }
 }  // namespace
 
+// Moves made on the transform since the last layout become part of the anchored position. After a change
+// of parent, a moved transform (the parent change kept its world place) is re-anchored in the new
+// parent; an unmoved one keeps its anchored position, as its layout values came along unchanged.
 void RectTransform::Absorb() const {
   if (!written_ || !gameObject()) return;
   Vec2 current = transform().localPosition.xy();
+  const GameObject* parent = gameObject()->parent();
+  if (parent != lastParent_) {
+    lastParent_ = parent;
+    if (current != lastLocal_) {
+      Vec2 parentSize{0, 0}, parentPivot{0, 0};
+      if (RectTransform* p = ParentRect(*this)) {
+        parentSize = p->rect().size();
+        parentPivot = p->pivot();
+      }
+      Vec2 anchorRef = -(parentPivot * parentSize) + parentSize * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+      anchoredPosition_ = current - anchorRef;
+    }
+    lastLocal_ = current;
+    return;
+  }
   if (current != lastLocal_) {
     anchoredPosition_ += current - lastLocal_;
     lastLocal_ = current;
@@ -52,6 +70,7 @@ void RectTransform::Resolve(Vec2 parentSize, Vec2 parentPivot) const {
     lp.y = local.y;
   }
   lastLocal_ = local;
+  lastParent_ = gameObject() ? gameObject()->parent() : nullptr;
   written_ = true;
 }
 

@@ -16,7 +16,8 @@
 // Local scale and rotation stay on transform() (localScale, localEulerAngles.z). The rectangle owns the
 // transform's local x and y: they are written from the anchors whenever the layout resolves. A move made
 // on the transform directly (SetPosition, a position tween) is taken into anchoredPosition, and so is a
-// place the transform had before the rectangle first resolved (unless an anchored position was set).
+// place the transform had before the rectangle first resolved (unless an anchored position was set), and
+// a change of parent that kept the world place (SetParent(parent, true)).
 #include "Platform/Engine/Math.h"
 #include "Platform/UI/Behaviour.h"
 
@@ -78,6 +79,7 @@ class RectTransform : public Behaviour {
   mutable Rect rect_{-50, -50, 100, 100};
   mutable Vec2 lastLocal_{0, 0};
   mutable bool written_ = false;
+  mutable const GameObject* lastParent_ = nullptr;
   bool explicitPosition_ = false;  // the anchored position was set before the first layout
   Canvas* drivingCanvas_ = nullptr;
 };
