@@ -45,4 +45,24 @@ TEST_P(ScalerTable, ScaleAndCanvasSizeFollowTheMatchFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ScalerTable, ::testing::ValuesIn(kScaleCases));
 
+class SizeWatcher : public Engine::Component, public IRectTransformDimensionsChange {
+ public:
+  int calls = 0;
+  void OnRectTransformDimensionsChange() override { ++calls; }
+};
+
+using CanvasSizeTest = UITest::UIFixture;
+
+TEST_F(CanvasSizeTest, CanvasHearsWhenTheScreenChangesItsSize) {
+  Canvas* canvas = MakeCanvas();
+  auto* watcher = canvas->gameObject()->AddComponent<SizeWatcher>();
+  Frames(1);
+  int first = watcher->calls;  // the first layout gives the canvas its size
+  Frames(3);
+  EXPECT_EQ(watcher->calls, first);
+  Engine::Screen::SetSize(1080, 1920);
+  Frames(2);
+  EXPECT_EQ(watcher->calls, first + 1);
+}
+
 }  // namespace

@@ -57,6 +57,12 @@ struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// Not a pointer event: called by the canvas walk when the object's rectangle changed size since the walk
+// before (screen resize, scaler change, layout). Screen fitting re-fits from here.
+struct IRectTransformDimensionsChange {
+  virtual ~IRectTransformDimensionsChange() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
 struct IDropHandler {
   virtual ~IDropHandler() = default;
   virtual void OnDrop(PointerEventData& data) = 0;

@@ -66,6 +66,12 @@ class RectTransform : public Behaviour {
   // Resolves this rectangle against its parent's size and writes the transform's local x, y.
   void Resolve(Vec2 parentSize, Vec2 parentPivot) const;
   Rect cachedRect() const { return rect_; }
+  // The size the last canvas walk saw; answers whether it differs now (and remembers the new one).
+  bool TakeWalkedSizeChange() const {
+    bool changed = rect_.size() != walkedSize_;
+    walkedSize_ = rect_.size();
+    return changed;
+  }
   void SetDrivingCanvas(Canvas* canvas) { drivingCanvas_ = canvas; }
   Canvas* drivingCanvas() const { return drivingCanvas_; }
 
@@ -78,6 +84,7 @@ class RectTransform : public Behaviour {
   Vec2 sizeDelta_{100, 100};
   mutable Rect rect_{-50, -50, 100, 100};
   mutable Vec2 lastLocal_{0, 0};
+  mutable Vec2 walkedSize_{-1, -1};
   mutable bool written_ = false;
   mutable const GameObject* lastParent_ = nullptr;
   bool explicitPosition_ = false;  // the anchored position was set before the first layout

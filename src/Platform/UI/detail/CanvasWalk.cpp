@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Camera.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/EventHandlers.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/LayoutGroup.h"
 #include "Platform/UI/RectMask.h"
@@ -95,6 +97,20 @@ struct Walker {
   float pixelScale;
   float referencePpu;
 
+  static void NotifySizeChange(GameObject* object) {
+    for (size_t i = 0; i < object->components().size(); ++i) {
+      Component* c = object->components()[i].get();
+      if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+      if (auto* l = dynamic_cast<IRectTransformDimensionsChange*>(c)) {
+        try {
+          l->OnRectTransformDimensionsChange();
+        } catch (const std::exception& e) {
+          Log::Error(Log::Format("Exception in a size-change handler on '{0}': {1}", object->name(), e.what()));
+        }
+      }
+    }
+  }
+
   void Visit(GameObject* object, const State& parent, bool isBatchRoot) {
     if (!object->IsAlive() || !object->activeInHierarchy()) return;
     // Sort the object's components by kind in one pass.
@@ -139,6 +155,7 @@ struct Walker {
       rt->Resolve(parent.size, parent.pivot);
       s.size = rt->cachedRect().size();
       s.pivot = rt->pivot();
+      if (rt->TakeWalkedSizeChange() && !isBatchRoot) NotifySizeChange(object);
     }
     if (!isBatchRoot) s.toScreen = parent.toScreen * object->transform().LocalMatrix();
     if (group) {
@@ -212,6 +229,7 @@ void WalkCanvas(const CanvasBatch& batch, Camera* camera, std::vector<GraphicIte
       }
   }
   canvas.rectTransform()->Resolve(parentSize, parentPivot);
+  if (canvas.rectTransform()->TakeWalkedSizeChange()) Walker::NotifySizeChange(root);
   Affine2D world = isRoot && screenSpace ? root->transform().LocalMatrix() : root->transform().WorldMatrix();
   if (!screenSpace && camera) world = camera->WorldToScreenMatrix() * world;
   float referencePpu = 100.0f;
