@@ -80,8 +80,12 @@ void BuildMenu(Engine::GameObject& root) {
   });
 
   Engine::GameObject* safe = root.Find("SafeArea");
-  Engine::UI::Text* readout = Templates::Label(safe ? safe : &root, "FitReadout", "", 30, Engine::Color::White(),
-                                               {0.5f, 0}, {0, 50}, {1800, 50});
+  Engine::UI::Text* readout = Templates::Label(safe ? safe : &root, "FitReadout", "", 28, Engine::Color::White(),
+                                               {0.5f, 0}, {0, 60}, {0, 90});
+  // As wide as the screen, so a portrait window wraps the line instead of cutting it.
+  auto* readoutRect = readout->rectTransform();
+  readoutRect->SetAnchors({0, 0}, {1, 0});
+  readoutRect->SetSizeDelta({-80, 90});
   readout->gameObject()->AddComponent<FitReadout>()->label = readout;
 }
 
