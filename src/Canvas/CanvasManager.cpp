@@ -101,13 +101,13 @@ BaseUI* CanvasManager::Push(eUIName identifier, const UIArgs& args) {
   eUIType type = DictUIType[identifier];
   Engine::GameObject* layer = DictMenu.count(type) ? DictMenu[type].get() : nullptr;
   Engine::GameObject* copy = Engine::Resources::Instantiate(pref->second, layer ? layer : gameObject());
-  BaseUI* ui = copy ? copy->GetComponent<BaseUI>() : nullptr;
+  // A single-instance screen pushed while one lives removes its own copy as it wakes.
+  if (!Engine::IsAlive(copy)) return nullptr;
+  BaseUI* ui = copy->GetComponent<BaseUI>();
   if (!ui) {
-    if (copy) {
-      Engine::Log::Error(Engine::Log::Format("CanvasManager: template '{0}' of {1} has no screen component",
-                                             pref->second, Engine::EnumName(identifier)));
-      Engine::Destroy(copy);
-    }
+    Engine::Log::Error(Engine::Log::Format("CanvasManager: template '{0}' of {1} has no screen component",
+                                           pref->second, Engine::EnumName(identifier)));
+    Engine::Destroy(copy);
     return nullptr;
   }
   ListUI[identifier].emplace_back(ui);

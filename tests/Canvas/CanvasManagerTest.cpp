@@ -2,11 +2,16 @@
 #include <algorithm>
 #include <string>
 
+#include "Canvas/SingletonUI.h"
 #include "CanvasFixture.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace CanvasTest {
+
+// A single-instance screen (outside the anonymous namespace, so its logged name is plain).
+class SoloMenu : public Korvel::UIManager::SingletonUI<SoloMenu> {};
+
 namespace {
 
 class CanvasManagerTest : public CanvasFixture {
@@ -141,6 +146,30 @@ TEST_F(CanvasManagerTest, AHiddenInstanceDestroyedBehindTheStacksBackIsReplacedB
   EXPECT_NE(fresh, popup);
   EXPECT_TRUE(Shown(fresh));
   EXPECT_EQ(Rec(fresh)->inits, 1);
+}
+
+class SingletonScreenTest : public CanvasFixture {};
+
+TEST_F(SingletonScreenTest, ASingleInstanceScreenKeepsTheFirstAndASecondCopyRemovesItself) {
+  Engine::Resources::RegisterTemplate("Test/SoloMenu", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::UI::RectTransform>()->Stretch();
+    root.AddComponent<SoloMenu>();
+  });
+  {
+    Engine::LogCapture log;
+    EXPECT_EQ(SoloMenu::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "SoloMenuis Null"));
+    EXPECT_FALSE(SoloMenu::IsInstanceValid());
+  }
+  auto items = std::make_shared<CanvasPrefAssets>();
+  items->uiAsset.push_back({"", eUIName::HomeMenu, eUIType::Menu, "Test/SoloMenu"});
+  CanvasManager* solo = MakeManager(items);
+  BaseUI* first = solo->Push(eUIName::HomeMenu);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SoloMenu::Instance(), first);
+  EXPECT_EQ(solo->Push(eUIName::HomeMenu), nullptr) << "the second copy destroyed itself";
+  EXPECT_EQ(SoloMenu::Instance(), first);
+  EXPECT_EQ(solo->ListUI[eUIName::HomeMenu].size(), 1u);
 }
 
 // ---- start screens ----
