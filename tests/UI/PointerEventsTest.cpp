@@ -95,6 +95,18 @@ TEST_F(PointerEventsTest, DragSequenceCarriesPressPositionPositionAndDelta) {
   EXPECT_EQ(item->transform().position().xy(), Vec2(100 + 295, 100 + 20));
 }
 
+TEST_F(PointerEventsTest, MovesWithinOneFrameArriveAsOneDragWithTheWholeDelta) {
+  Pointer(PointerAction::Down, {100, 100});
+  Pointer(PointerAction::Move, {120, 100});  // begins the drag
+  for (Vec2 p : {Vec2{125, 100}, Vec2{130, 105}, Vec2{140, 110}})
+    Engine::Input::QueuePointer(PointerAction::Move, Engine::Input::kMousePointer, p);
+  Frames(1);
+  Kinds kinds = item->Kinds(false);
+  ASSERT_EQ(kinds, (Kinds{"down", "begin", "drag", "drag"}));
+  EXPECT_EQ(item->log.back().delta, Vec2(20, 10));
+  EXPECT_EQ(item->log.back().position, Vec2(140, 110));
+}
+
 TEST_F(PointerEventsTest, PressAndReleaseInPlaceClicksOnceAndLeavingFiresExit) {
   Pointer(PointerAction::Move, {100, 100});
   Pointer(PointerAction::Down, {100, 100});

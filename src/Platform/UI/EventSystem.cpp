@@ -84,7 +84,14 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 void EventSystem::Reset() { pointers_.clear(); }
 
 void EventSystem::Process() {
-  for (const PointerInputEvent& e : Input::pointerEvents()) {
+  const auto& events = Input::pointerEvents();
+  for (size_t i = 0; i < events.size(); ++i) {
+    const PointerInputEvent& e = events[i];
+    // Several moves of one pointer in a frame count as one move to the last place (the delta covers
+    // them all), as a frame sees only where the pointer is.
+    if (e.action == PointerAction::Move && i + 1 < events.size() && events[i + 1].action == PointerAction::Move &&
+        events[i + 1].pointerId == e.pointerId)
+      continue;
     bool touch = e.pointerId != Input::kMousePointer;
     auto [it, fresh] = pointers_.try_emplace(e.pointerId);
     PointerEventData& d = it->second;

@@ -13,7 +13,8 @@
 //   Process()                       the per-frame step
 //   Reset()                         forgets every pointer (tests; objects do not get exit events)
 //
-// Order of events for one pointer: move → enter/exit; down → enter (touch), down, potential drag; move
+// Consecutive moves of a pointer within a frame are taken as one move (to the last place, with the whole
+// delta). Order of events for one pointer: move → enter/exit; down → enter (touch), down, potential drag; move
 // while pressed → begin drag (once past the threshold; a press taken by another object gets its up now)
 // then drag; up → up, click (same object, no drag), drop, end drag, then enter/exit for where it is now.
 #include <map>
