@@ -15,7 +15,8 @@ void DialogMessage::ShowPanel() {
   SetShown(dialogPanel, true);
   // A panel built as a popup opens with the popup animation.
   if (dialogPanel)
-    if (auto* popup = dialogPanel->GetComponent<Korvel::UIManager::PopupAnimatorController>()) popup->OpenAnimator(true);
+    if (auto* popup = dialogPanel->GetComponent<Korvel::UIManager::PopupAnimatorController>())
+      popup->OpenAnimator(true);
 }
 
 void DialogMessage::OpenDialog(const std::string& title, const std::string& message, Action ok) {

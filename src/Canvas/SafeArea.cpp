@@ -23,8 +23,7 @@ void SafeArea::Refresh() {
   Engine::Rect area = GetSafeArea();
   int w = Engine::Screen::width(), h = Engine::Screen::height();
   Engine::ScreenOrientation orientation = Engine::Screen::orientation();
-  if (area == LastSafeArea && w == LastScreenWidth && h == LastScreenHeight && orientation == LastOrientation)
-    return;
+  if (area == LastSafeArea && w == LastScreenWidth && h == LastScreenHeight && orientation == LastOrientation) return;
   LastScreenWidth = w;
   LastScreenHeight = h;
   LastOrientation = orientation;
@@ -51,7 +50,8 @@ void SafeArea::ApplySafeArea(Engine::Rect r) {
     }
   }
   if (Logging) {
-    Engine::Log::Info(Engine::Log::Format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
-                                          gameObject()->name(), r.x, r.y, r.width, r.height, w, h));
+    Engine::Log::Info(
+        Engine::Log::Format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
+                            gameObject()->name(), r.x, r.y, r.width, r.height, w, h));
   }
 }

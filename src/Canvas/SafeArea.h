@@ -5,7 +5,8 @@
 //   Refresh()            re-applies when the safe area, the screen size or the orientation changed
 //   GetSafeArea()        the platform's safe rectangle, screen pixels (origin bottom-left)
 //   ApplySafeArea(r)     anchors from r (full width / height on an axis that does not conform); with Logging,
-//                        logs "New safe area applied to <object>: x=…, y=…, w=…, h=… on full extents w=…, h=…"
+//                        logs "New safe area applied to <object>: x=…, y=…, w=…, h=… on full extents
+//                        w=…, h=…" (one line)
 //
 // Created without a RectTransform it logs "Cannot apply safe area - no RectTransform found on <object>" and
 // destroys its object. Checks every frame. The device simulations (Sim) only apply inside a design tool;

@@ -29,11 +29,13 @@ void ToastMgr::Awake() {
 }
 
 void ToastMgr::OnEnable() {
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::ShowToast, Korvel::EventCallback(this, &ToastMgr::OnShowToast));
+  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::ShowToast,
+                                            Korvel::EventCallback(this, &ToastMgr::OnShowToast));
 }
 
 void ToastMgr::OnDisable() {
-  Korvel::EventDispatcher::RemoveListener(Korvel::EventID::ShowToast, Korvel::EventCallback(this, &ToastMgr::OnShowToast));
+  Korvel::EventDispatcher::RemoveListener(Korvel::EventID::ShowToast,
+                                          Korvel::EventCallback(this, &ToastMgr::OnShowToast));
 }
 
 void ToastMgr::OnShowToast(Engine::Component*, const Korvel::EventParams& params) {
@@ -59,7 +61,8 @@ ToastDisplayItemController* ToastMgr::GetToastDisplayItem() {
   ToastDisplayItemController* item = copy ? copy->GetComponent<ToastDisplayItemController>() : nullptr;
   if (!item) {
     if (copy) {
-      Engine::Log::Error(Engine::Log::Format("ToastMgr: template '{0}' has no ToastDisplayItemController", itemTemplate));
+      Engine::Log::Error(
+          Engine::Log::Format("ToastMgr: template '{0}' has no ToastDisplayItemController", itemTemplate));
       Engine::Destroy(copy);
     }
     return nullptr;

@@ -1,9 +1,9 @@
 // The popup open/close protocol on the shared popup clips: blocker, booleans, rebind, hiding mid-way, shake.
 #include <cmath>
 
-#include "CanvasFixture.h"
 #include "Canvas/DemoPopup.h"
 #include "Canvas/PopupAnimatorController.h"
+#include "CanvasFixture.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -70,7 +70,8 @@ TEST_F(PopupAnimatorTest, TheClickBlockerShowsOnlyBetweenAStartAndAnEndEvent) {
   DemoPopup* popup = PushPopup();
   controller->SetEventStartAnimOpenPopup([&] { events.push_back("open start, blocker " + std::to_string(Blocker())); });
   controller->SetEventEndAnimOpenPopup([&] { events.push_back("open end, blocker " + std::to_string(Blocker())); });
-  controller->SetEventStartAnimClosePopup([&] { events.push_back("close start, blocker " + std::to_string(Blocker())); });
+  controller->SetEventStartAnimClosePopup(
+      [&] { events.push_back("close start, blocker " + std::to_string(Blocker())); });
   controller->SetEventEndAnimClosePopup([&] {
     events.push_back("close end, blocker " + std::to_string(Blocker()));
     popup->Close();
@@ -94,8 +95,8 @@ TEST_F(PopupAnimatorTest, TheClickBlockerShowsOnlyBetweenAStartAndAnEndEvent) {
   EXPECT_TRUE(Blocker());
   FramesUntil([&] { return events.size() == 4; }, 60);
   EXPECT_FALSE(Blocker());
-  EXPECT_EQ(events, (std::vector<std::string>{"open start, blocker 0", "open end, blocker 0",
-                                              "close start, blocker 0", "close end, blocker 0"}))
+  EXPECT_EQ(events, (std::vector<std::string>{"open start, blocker 0", "open end, blocker 0", "close start, blocker 0",
+                                              "close end, blocker 0"}))
       << "callbacks run before the blocker shows and after it hides";
 }
 

@@ -74,8 +74,9 @@ TEST_F(ServicesTest, ThePanelsAnchorsFollowTheSafeAreaAndItsChanges) {
   EXPECT_NEAR(rect->anchorMin().y, 0.05f, 1e-6);
   EXPECT_NEAR(rect->anchorMax().x, 0.95f, 1e-6);
   EXPECT_NEAR(rect->anchorMax().y, 0.95f, 1e-6);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
-                           "New safe area applied to Panel: x=100, y=50, w=1800, h=900 on full extents w=2000, h=1000"));
+  EXPECT_TRUE(
+      log.Contains(Engine::LogLevel::Info,
+                   "New safe area applied to Panel: x=100, y=50, w=1800, h=900 on full extents w=2000, h=1000"));
 
   safe->ConformY = false;
   Engine::Screen::SetSafeArea(Engine::Rect{0, 0, 1900, 1000});
@@ -218,8 +219,9 @@ TEST_F(DialogTest, TheTwoButtonFormAnswersYesAndNoAndHidesFirst) {
   EXPECT_FALSE(Panel());
   std::string answer;
   auto open = [&] {
-    dialog->OpenDialog("Title", "Message", "Nope", "Sure", [&] { answer = Panel() ? "yes, still shown" : "yes"; },
-                       [&] { answer = Panel() ? "no, still shown" : "no"; });
+    dialog->OpenDialog(
+        "Title", "Message", "Nope", "Sure", [&] { answer = Panel() ? "yes, still shown" : "yes"; },
+        [&] { answer = Panel() ? "no, still shown" : "no"; });
   };
   open();
   EXPECT_TRUE(Panel());
@@ -242,7 +244,8 @@ TEST_F(DialogTest, TheTwoButtonFormAnswersYesAndNoAndHidesFirst) {
 
 TEST_F(DialogTest, TheOneButtonFormShowsOnlyOkAndForgetsAnEarlierCancel) {
   int cancels = 0, oks = 0;
-  dialog->OpenDialog("T", "M", "No", "Yes", [] {}, [&] { ++cancels; });
+  dialog->OpenDialog(
+      "T", "M", "No", "Yes", [] {}, [&] { ++cancels; });
   dialog->OpenDialog("Notice", "One button", [&] { ++oks; });
   EXPECT_TRUE(dialog->okObj->activeSelf());
   EXPECT_FALSE(dialog->yesObj->activeSelf() || dialog->noObj->activeSelf());

@@ -22,8 +22,10 @@ std::shared_ptr<const Engine::UI::AnimatorController> ToastController() {
     auto clip = std::make_shared<Engine::UI::AnimationClip>();
     clip->name = "Toast";
     clip->Curve("", AnimProperty::GroupAlpha, {{0, 0}, {kToastIn, 1}, {kToastHold, 1}, {kToastOut, 0}})
-        .Curve("", AnimProperty::LocalScaleX, {{0, 0.8f}, {kToastIn, 1}}, Engine::UI::AnimationCurve::Interpolation::Smooth)
-        .Curve("", AnimProperty::LocalScaleY, {{0, 0.8f}, {kToastIn, 1}}, Engine::UI::AnimationCurve::Interpolation::Smooth)
+        .Curve("", AnimProperty::LocalScaleX, {{0, 0.8f}, {kToastIn, 1}},
+               Engine::UI::AnimationCurve::Interpolation::Smooth)
+        .Curve("", AnimProperty::LocalScaleY, {{0, 0.8f}, {kToastIn, 1}},
+               Engine::UI::AnimationCurve::Interpolation::Smooth)
         .Event(kToastOut, "Disable");
     auto c = std::make_shared<Engine::UI::AnimatorController>();
     c->AddTrigger(ToastDisplayItemController::kOpenTrigger);
