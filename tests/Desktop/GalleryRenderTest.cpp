@@ -205,4 +205,39 @@ TEST_F(GalleryRenderTest, WindowUnderVirtualDisplayShowsTheGallery) {
   ExpectGallery(p);
 }
 
+// A scene that turns the screen to portrait once it runs, as the home scene does.
+class TurnsPortrait : public Engine::Component {
+ public:
+  void Start() override { Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait); }
+};
+
+TEST_F(GalleryRenderTest, WindowTurnsWhenTheGameTurnsTheScreen) {
+  VirtualDisplay x;
+  if (!x.Start()) GTEST_SKIP() << "no virtual X display could be started";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  if (!Engine::SceneManager::IsRegistered("PortraitUnderTest"))
+    Engine::SceneManager::Register("PortraitUnderTest", [](Engine::Scene&) {
+      Engine::UI::BuildGallery();
+      Engine::GameObject::Create("Turner")->AddComponent<TurnsPortrait>();
+    });
+  Engine::SceneManager::LoadScene("PortraitUnderTest");
+  fs::path shot = dir / "portrait.png";
+  Engine::Desktop::DesktopOptions o;
+  o.frames = 12;
+  o.screenshot = shot.string();
+  bool ran = Engine::Desktop::RunWindowed(o);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  ASSERT_TRUE(ran);
+  Picture p = Load(shot);
+  EXPECT_GT(p.height, p.width) << "the window stayed landscape";
+  EXPECT_EQ(Engine::Screen::width(), p.width);
+  EXPECT_EQ(Engine::Screen::height(), p.height);
+  EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait);
+}
+
 }  // namespace
