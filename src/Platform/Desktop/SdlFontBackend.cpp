@@ -26,27 +26,36 @@ bool SdlFontBackend::Install() {
 
 SdlFontBackend::~SdlFontBackend() {
   if (TTF_WasInit() == 0) return;
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& face : faces_)
+    for (auto& [size, f] : face->sizes)
+      if (f) TTF_CloseFont(f);
 }
 
-TTF_Font* SdlFontBackend::Open(const UI::Font& font, int size) {
-  std::string path = font.file().string();
-  auto key = std::make_pair(path, size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (failed_.count(path)) return nullptr;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+SdlFontBackend::Face& SdlFontBackend::FaceOf(const UI::Font& font) {
+  const std::string& path = font.file().native();
+  if (last_ && last_->path == path) return *last_;
+  for (auto& face : faces_)
+    if (face->path == path) return *(last_ = face.get());
+  faces_.push_back(std::make_unique<Face>());
+  faces_.back()->path = path;
+  return *(last_ = faces_.back().get());
+}
+
+TTF_Font* SdlFontBackend::Open(Face& face, int size) {
+  if (auto it = face.sizes.find(size); it != face.sizes.end()) return it->second;
+  if (face.failed) return nullptr;
+  TTF_Font* f = TTF_OpenFont(face.path.c_str(), size);
   if (!f) {
-    failed_[path] = true;
-    Log::Error(Log::Format("Fonts: '{0}' does not open: {1}", path, TTF_GetError()));
+    face.failed = true;
+    Log::Error(Log::Format("Fonts: '{0}' does not open: {1}", face.path, TTF_GetError()));
     return nullptr;
   }
-  fonts_[key] = f;
+  face.sizes[size] = f;
   return f;
 }
 
 UI::FontMetrics SdlFontBackend::Metrics(const UI::Font& font, int size) {
-  TTF_Font* f = Open(font, size);
+  TTF_Font* f = Open(FaceOf(font), size);
   if (!f) return fallback_.Metrics(font, size);
   return {float(TTF_FontAscent(f)), float(-TTF_FontDescent(f)), float(TTF_FontLineSkip(f))};
 }
@@ -76,12 +85,13 @@ bool SdlFontBackend::Pack(int w, int h, int& x, int& y, size_t& page) {
 }
 
 bool SdlFontBackend::Glyph(const UI::Font& font, char32_t cp, int size, UI::GlyphInfo& out) {
-  auto key = std::make_tuple(font.file().string(), size, cp);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+  Face& face = FaceOf(font);
+  uint64_t key = (uint64_t(uint32_t(size)) << 32) | uint64_t(cp);
+  if (auto it = face.glyphs.find(key); it != face.glyphs.end()) {
     out = it->second;
     return true;
   }
-  TTF_Font* f = Open(font, size);
+  TTF_Font* f = Open(face, size);
   if (!f) return fallback_.Glyph(font, cp, size, out);
   out = {};
   if (!TTF_GlyphIsProvided32(f, Uint32(cp))) return false;
@@ -119,7 +129,7 @@ bool SdlFontBackend::Glyph(const UI::Font& font, char32_t cp, int size, UI::Glyp
     }
     if (s) SDL_FreeSurface(s);
   }
-  glyphs_[key] = out;
+  face.glyphs[key] = out;
   return true;
 }
 

@@ -6,10 +6,9 @@
 //   Glyphs are rendered white (alpha coverage) once per font, pixel size and code point, and packed into
 //   1024 × 1024 atlas textures (new pages as they fill); the text's colour comes from the vertex colours.
 //   A font file that does not open logs once and measures with the fallback.
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/UI/Font.h"
@@ -29,12 +28,20 @@ class SdlFontBackend : public UI::FontBackend {
   size_t atlasPages() const { return pages_.size(); }
 
  private:
-  TTF_Font* Open(const UI::Font& font, int pixelSize);
+  // One font file: its opened sizes and its glyphs by (pixel size, code point). Looked up by path, the
+  // last one used first (labels draw many glyphs of one font in a row).
+  struct Face {
+    std::string path;
+    bool failed = false;
+    std::unordered_map<int, TTF_Font*> sizes;
+    std::unordered_map<uint64_t, UI::GlyphInfo> glyphs;
+  };
+  Face& FaceOf(const UI::Font& font);
+  TTF_Font* Open(Face& face, int pixelSize);
   bool Pack(int w, int h, int& x, int& y, size_t& page);
 
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::map<std::string, bool> failed_;
-  std::map<std::tuple<std::string, int, char32_t>, UI::GlyphInfo> glyphs_;
+  std::vector<std::unique_ptr<Face>> faces_;
+  Face* last_ = nullptr;
   std::vector<std::shared_ptr<UI::Texture>> pages_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   UI::FallbackFontBackend fallback_;
