@@ -9,7 +9,8 @@
 //                       consumes the trigger when the transition is taken); with hasExitTime the transition
 //                       also waits until the state's normalized time reaches exitTime
 //   Condition           {parameter, mode (If, IfNot, Greater, Less, Equals, NotEqual), threshold}
-// Transitions are tried in the order added, those of "Any State" first; the first that holds is taken.
+// Transitions are tried in the order added, those of "Any State" first; the first that holds is taken,
+// and it switches at once (there is no cross-fade between the two clips).
 #include <memory>
 #include <string>
 #include <vector>
