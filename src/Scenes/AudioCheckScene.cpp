@@ -1,6 +1,5 @@
 #include "Scenes/AudioCheckScene.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Scene.h"
 
@@ -23,26 +21,6 @@ using Korvel::Audio::AudioObjectController;
 using Korvel::Audio::eMusicName;
 using Korvel::Audio::eSoundName;
 
-// Where the content build puts a loop and the home music.
-std::string LoopPath(eSoundName name) { return "Sounds/Beat/" + Engine::EnumName(name); }
-constexpr const char* kMusicPath = "Sounds/Music/BGM";
-
-// The clips come in through the design-time asset, so the check does not depend on the audio table.
-std::shared_ptr<const Korvel::Audio::AudioAsset> CheckAsset() {
-  auto asset = std::make_shared<Korvel::Audio::AudioAsset>();
-  Korvel::Audio::MusicAssetItem music;
-  music.key = eMusicName::BGM;
-  if (auto clip = Engine::Resources::Load<Engine::AudioClip>(kMusicPath)) music.listAudio.push_back(clip);
-  asset->musicAsset.push_back(std::move(music));
-  for (eSoundName name : kAudioCheckLoops) {
-    Korvel::Audio::SoundAssetItem item;
-    item.key = name;
-    if (auto clip = Engine::Resources::Load<Engine::AudioClip>(LoopPath(name))) item.listAudio.push_back(clip);
-    asset->soundAsset.push_back(std::move(item));
-  }
-  return asset;
-}
-
 // Stands in for the beat stage: the music starts, and every bar restarts each slot's loop the way a
 // character slot does (clear, loop on, shot from the beginning), all in one step of one sequence.
 class AudioCheckConductor : public Engine::Component {
@@ -51,6 +29,8 @@ class AudioCheckConductor : public Engine::Component {
 
   void Start() override {
     if (AudioManager* manager = AudioManager::Instance()) {
+      // The clips come from the audio table, as in the game; read them all before the first bar.
+      for (eSoundName name : kAudioCheckLoops) manager->UpdateSound(name);
       if (Engine::AudioSource* music = manager->musicSpeaker()) music->SetVolume(kAudioCheckMusicVolume);
       manager->PlayMusic(eMusicName::BGM, true);
     }
@@ -88,7 +68,7 @@ AudioObjectController* BuildSlot(Engine::GameObject* stage, int index) {
 void BuildAudioCheckScene(Engine::Scene&) {
   Engine::GameObject* services = Engine::GameObject::Create("Services");
   Engine::GameObject::Create("GameData", services)->AddComponent<GameData>();
-  Korvel::Audio::CreateAudioServices(services, CheckAsset());
+  Korvel::Audio::CreateAudioServices(services);
 
   Engine::GameObject* stage = Engine::GameObject::Create("Stage");
   std::vector<Engine::Ref<AudioObjectController>> slots;

@@ -185,3 +185,24 @@ TEST_F(ClipTableTest, MusicGoesOnTheMusicSpeakerLoopingAndEffectsOverlapOnTheEff
 }
 
 }  // namespace
+
+namespace {
+
+// The content build's own table: every name but None has clips, and every one of them loads.
+class ShippedTableTest : public AudioTest {};
+
+TEST_F(ShippedTableTest, EveryNameHasItsClipsInTheShippedTable) {
+  MakeServices();
+  Engine::LogCapture log;
+  for (eSoundName name : Engine::EnumValues<eSoundName>()) {
+    if (name == eSoundName::None) continue;
+    EXPECT_GT(manager->LengthOfAudioClip(name, 0), 0.0f) << Engine::EnumName(name);
+  }
+  EXPECT_NEAR(manager->LengthOfAudioClip(eMusicName::BGM, 0), 67.2f, 0.01f);
+  EXPECT_NEAR(manager->LengthOfAudioClip(eSoundName::LumoBeatNormal, 0), 9.6f, 1e-4f);
+  EXPECT_NEAR(manager->LengthOfAudioClip(eSoundName::LumoBeatHorror, 0), 6.857f, 1e-4f);
+  EXPECT_EQ(manager->SoundTracks.size(), 55u);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
