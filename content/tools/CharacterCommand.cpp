@@ -239,8 +239,15 @@ int CommandCharacter(const Args& args) {
         regions.push_back(placed);
       }
   }
-  const int atlasW = 1024;
-  const int atlasH = Pack(regions, atlasW);
+  // The narrowest width that keeps the atlas no taller than wide (the silhouette needs far less than a character).
+  int atlasW = 1024, atlasH = 0;
+  for (int w : {256, 512, 1024}) {
+    bool fits = true;
+    for (auto& r : regions) fits = fits && r.w + 4 <= w;
+    if (!fits) continue;
+    atlasW = w, atlasH = Pack(regions, w);
+    if (atlasH <= w) break;
+  }
   Canvas atlas(atlasW, atlasH);
   Json regionTable = Json::object();
   for (auto& r : regions) {
