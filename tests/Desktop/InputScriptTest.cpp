@@ -20,6 +20,7 @@ TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
       "120 down 640 360\r\n"
       "121 move 700 380\n"
       "145 tap 10 20\n"
+      "146 scroll 30 40 -2.5\n"
       "150 key Escape\n"
       "151 keydown space\n"
       "152 keyup space\n"
@@ -27,17 +28,19 @@ TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
       "300 quit\n");
   ASSERT_TRUE(script);
   const auto& e = script->entries();
-  ASSERT_EQ(e.size(), 9u);
-  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down}, {121, Kind::Move},     {140, Kind::Up},
-                                               {145, Kind::Tap},  {150, Kind::KeyPress}, {151, Kind::KeyDown},
-                                               {152, Kind::KeyUp}, {200, Kind::Screenshot}, {300, Kind::Quit}};
+  ASSERT_EQ(e.size(), 10u);
+  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down},    {121, Kind::Move},      {140, Kind::Up},
+                                               {145, Kind::Tap},     {146, Kind::Scroll},    {150, Kind::KeyPress},
+                                               {151, Kind::KeyDown}, {152, Kind::KeyUp},     {200, Kind::Screenshot},
+                                               {300, Kind::Quit}};
   for (size_t i = 0; i < e.size(); ++i) {
     EXPECT_EQ(e[i].frame, expected[i].first) << i;
     EXPECT_EQ(e[i].kind, expected[i].second) << i;
   }
   EXPECT_EQ(e[0].position, Engine::Vec2(640, 360));
-  EXPECT_EQ(e[4].key, Engine::KeyCode::Escape);
-  EXPECT_EQ(e[7].path, "shot.png");
+  EXPECT_EQ(e[4].steps, -2.5f);
+  EXPECT_EQ(e[5].key, Engine::KeyCode::Escape);
+  EXPECT_EQ(e[8].path, "shot.png");
   EXPECT_EQ(script->lastFrame(), 300);
 }
 
@@ -49,6 +52,7 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"5 key hyperspace\n", "line 1: unknown key 'hyperspace'"},
       {"5 quit now\n", "line 1: unexpected 'now'"},
       {"5 screenshot\n", "line 1: 'screenshot' needs a file name"},
+      {"5 scroll 1 2\n", "line 1: 'scroll' needs x, y and steps"},
       {"-3 quit\n", "line 1: expected a frame number first"},
   };
   for (auto [text, why] : cases) {

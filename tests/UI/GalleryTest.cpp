@@ -82,6 +82,19 @@ TEST_F(GalleryTest, ScrollAreaFollowsADragAndStaysWithinItsContent) {
   EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
 }
 
+TEST_F(GalleryTest, MouseWheelScrollsTheAreaUnderThePointerOnly) {
+  RectTransform* content = Named<RectTransform>("Content");
+  Engine::Input::QueueScroll(Centre("ScrollView"), {0, -3});  // towards the player: further down the list
+  Frames(1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 120.0f);
+  Engine::Input::QueueScroll(Centre("Button"), {0, -3});  // over something else: nothing scrolls
+  Frames(1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 120.0f);
+  Engine::Input::QueueScroll(Centre("ScrollView"), {0, 10});  // back up, stopping at the top
+  Frames(1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+}
+
 TEST_F(GalleryTest, ToggleButtonRunsThePanelsStateMachine) {
   Vec2 toggle = Centre("PanelToggle");
   Pointer(PointerAction::Down, toggle);

@@ -4,7 +4,7 @@
 //
 //   RunWindowed(options)      a resizable window (high-DPI aware: the screen size is the drawable size in
 //                             pixels), frames paced to Time::targetFrameRate(), the draw list drawn each
-//                             frame; mouse and touch as pointers, escape as the back key, resizes update
+//                             frame; mouse (wheel too) and touch as pointers, escape as the back key, resizes update
 //                             Engine::Screen (size, safe area = the whole window). When the game turns the
 //                             screen (Screen::SetOrientation), the window turns with it. Answers false at
 //                             once (logged) when no window can be opened, having run nothing.

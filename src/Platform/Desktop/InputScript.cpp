@@ -44,6 +44,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
       e.kind = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : verb == "up" ? Kind::Up : Kind::Tap;
       if (!(words >> e.position.x >> e.position.y)) return fail("'" + verb + "' needs x and y");
+    } else if (verb == "scroll") {
+      e.kind = Kind::Scroll;
+      if (!(words >> e.position.x >> e.position.y >> e.steps)) return fail("'scroll' needs x, y and steps");
     } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
       e.kind = verb == "key" ? Kind::KeyPress : verb == "keydown" ? Kind::KeyDown : Kind::KeyUp;
       std::string name;
@@ -107,6 +110,7 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
         Input::QueuePointer(PointerAction::Down, Input::kMousePointer, p);
         Input::QueuePointer(PointerAction::Up, Input::kMousePointer, p);
         break;
+      case Kind::Scroll: Input::QueueScroll(p, {0, it->steps}); break;
       case Kind::KeyDown: Input::QueueKey(it->key, true); break;
       case Kind::KeyUp: Input::QueueKey(it->key, false); break;
       case Kind::KeyPress:

@@ -5,6 +5,7 @@
 //   121 move 700 380        ... moves
 //   140 up 700 380          ... goes up
 //   145 tap 100 200         down and up in the same frame
+//   146 scroll 800 300 -3   the mouse wheel at x, y: steps, positive away from the player (content moves down)
 //   150 key escape          a key pressed and released (escape is the back key); keydown / keyup too
 //   200 screenshot a.png    save the frame's picture after frame 200 is drawn
 //   300 quit                ask the game to quit
@@ -28,11 +29,12 @@ namespace Engine::Desktop {
 
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Tap, KeyDown, KeyUp, KeyPress, Screenshot, Quit };
+  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Screenshot, Quit };
   struct Entry {
     int64_t frame = 0;
     Kind kind = Kind::Move;
     Vec2 position{0, 0};
+    float steps = 0;  // scroll
     KeyCode key = KeyCode::None;
     std::string path;
   };

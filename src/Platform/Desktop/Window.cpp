@@ -101,6 +101,14 @@ void Pump(Window& win) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         Input::QueuePointer(PointerAction::Move, Input::kMousePointer, win.ToScreen(float(e.motion.x), float(e.motion.y)));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::QueueScroll(win.ToScreen(float(mx), float(my)), {sign * e.wheel.preciseX, sign * e.wheel.preciseY});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

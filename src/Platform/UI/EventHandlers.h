@@ -9,6 +9,7 @@
 //   IInitializePotentialDragHandler               at the press, on the object that would be dragged
 //   IBeginDragHandler / IDragHandler / IEndDragHandler   after the pointer moved past the drag threshold
 //   IDropHandler                                  on the object under the pointer when a drag ends
+//   IScrollHandler                                the mouse wheel turned over the object
 #include <typeinfo>
 
 namespace Engine::UI {
@@ -56,6 +57,11 @@ struct IDragHandler {
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+// The mouse wheel turned over the object (or a child without a handler of its own): data.scrollDelta.
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 // Not a pointer event: called by the canvas walk when the object's rectangle changed size since the walk
 // before (screen resize, scaler change, layout). Screen fitting re-fits from here.

@@ -113,6 +113,12 @@ void EventSystem::Process() {
         if (!touch || d.pressed) EnterExit(d, over);
         if (d.delta != Vec2{0, 0}) Drag(d);
         break;
+      case PointerAction::Scroll:
+        d.scrollDelta = e.scroll;
+        EnterExit(d, over);
+        detail::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(d); });
+        d.scrollDelta = {0, 0};
+        break;
       case PointerAction::Up:
         if (d.delta != Vec2{0, 0}) Drag(d);  // the release may come with a last movement
         Up(d, touch);

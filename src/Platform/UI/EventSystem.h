@@ -16,7 +16,8 @@
 // Consecutive moves of a pointer within a frame are taken as one move (to the last place, with the whole
 // delta). Order of events for one pointer: move → enter/exit; down → enter (touch), down, potential drag; move
 // while pressed → begin drag (once past the threshold; a press taken by another object gets its up now)
-// then drag; up → up, click (same object, no drag), drop, end drag, then enter/exit for where it is now.
+// then drag; up → up, click (same object, no drag), drop, end drag, then enter/exit for where it is now;
+// wheel → scroll to the nearest scroll handler under the pointer.
 #include <map>
 #include <vector>
 

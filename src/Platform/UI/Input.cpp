@@ -31,6 +31,10 @@ void QueuePointer(PointerAction action, int pointerId, Vec2 position) {
   S().queuedPointers.push_back({action, pointerId, position});
 }
 
+void QueueScroll(Vec2 position, Vec2 steps) {
+  S().queuedPointers.push_back({PointerAction::Scroll, kMousePointer, position, steps});
+}
+
 void QueueKey(KeyCode key, bool down) {
   if (key == KeyCode::None) return;
   S().queuedKeys.push_back({key, down});

@@ -5,6 +5,7 @@
 // Fed by the platform layer:
 //   QueuePointer(action, id, position)   Down / Move / Up; position in screen pixels, origin bottom-left,
 //                                        y up; id kMousePointer for the mouse, finger numbers for touches
+//   QueueScroll(position, steps)         the mouse wheel turned by steps (y up = away) at a position
 //   QueueKey(key, down)
 // Read by game code during a frame:
 //   GetKeyDown(key) / GetKey(key) / GetKeyUp(key)
@@ -22,18 +23,20 @@ namespace Engine {
 
 enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow, F1, F12 };
 
-enum class PointerAction { Down, Move, Up };
+enum class PointerAction { Down, Move, Up, Scroll };
 
 struct PointerInputEvent {
   PointerAction action;
   int pointerId;
   Vec2 position;
+  Vec2 scroll{0, 0};  // Scroll: wheel steps, x right, y up (away from the player)
 };
 
 namespace Input {
 inline constexpr int kMousePointer = -1;
 
 void QueuePointer(PointerAction action, int pointerId, Vec2 position);
+void QueueScroll(Vec2 position, Vec2 steps);
 void QueueKey(KeyCode key, bool down);
 
 bool GetKeyDown(KeyCode key);

@@ -39,6 +39,7 @@ class PointerEventData {
   Vec2 position{0, 0};
   Vec2 delta{0, 0};
   Vec2 pressPosition{0, 0};
+  Vec2 scrollDelta{0, 0};  // wheel steps of this event (scroll events only)
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   Ref<GameObject> pointerEnter;

@@ -71,6 +71,14 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+  if (!content || dragging_) return;
+  Vec2 step = data.scrollDelta * scrollSensitivity;
+  if (vertical && !horizontal && step.y == 0) step.y = step.x;  // a sideways wheel scrolls a column too
+  velocity_ = {0, 0};
+  MoveTo(content->anchoredPosition() + Vec2{-step.x, -step.y});
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
   if (!c) return;

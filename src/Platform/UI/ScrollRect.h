@@ -5,6 +5,8 @@
 //   clamped             content edges never leave the viewport's edges (content smaller than the
 //                       viewport sits at its top-left)
 //   inertia, decelerationRate (velocity kept per second)
+//   scrollSensitivity   canvas units the content moves per mouse-wheel step (wheel away: content down,
+//                       showing what is above)
 //   onValueChanged      Event<Vec2> with normalizedPosition after every move
 //   normalizedPosition()  0–1 per axis (x: 0 = left edge shown, y: 0 = bottom shown)
 #include "Platform/Engine/Object.h"
@@ -16,7 +18,11 @@ namespace Engine::UI {
 
 class RectTransform;
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
@@ -25,6 +31,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   bool clamped = true;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  float scrollSensitivity = 40.0f;  // canvas units per wheel step
   Event<Vec2> onValueChanged;
 
   Vec2 velocity() const { return velocity_; }
@@ -34,6 +41,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  void OnScroll(PointerEventData& data) override;
   void LateUpdate() override;
 
  private:
