@@ -253,43 +253,43 @@ std::vector<Note> ExpandPart(const Part& part, const std::string& modeName, cons
     return mode.chords.back();
   };
 
-  auto pitchOf = [&](const std::string& spec, double beat) -> int {
+  auto pitchOf = [&](const std::string& pitchText, double beat) -> int {
     size_t i = 0;
     int p = 0;
-    if (spec.size() >= 2 && (spec[0] == 'c' || spec[0] == 'd') && std::isdigit(static_cast<unsigned char>(spec[1]))) {
-      int k = spec[1] - '0';
+    if (pitchText.size() >= 2 && (pitchText[0] == 'c' || pitchText[0] == 'd') && std::isdigit(static_cast<unsigned char>(pitchText[1]))) {
+      int k = pitchText[1] - '0';
       i = 2;
-      if (spec[0] == 'c') {
+      if (pitchText[0] == 'c') {
         const Chord& ch = chordAt(beat);
         std::vector<int> tones = {0};
         tones.insert(tones.end(), ch.tones.begin(), ch.tones.end());
         if (tones.size() < 4) tones.push_back(12);
         while (static_cast<int>(tones.size()) < k) tones.push_back(tones[tones.size() - 4 + 1] + 12);
-        if (k < 1) throw std::runtime_error(where + ": bad chord tone " + spec);
+        if (k < 1) throw std::runtime_error(where + ": bad chord tone " + pitchText);
         int semis = tones[k - 1];
         if (nearest) p = Nearest((ch.root + semis) % 12, center) + (semis / 12) * 12;
         else p = Nearest(ch.root, center) + semis;
       } else {
-        if (k < 1 || k > 7) throw std::runtime_error(where + ": bad degree " + spec);
+        if (k < 1 || k > 7) throw std::runtime_error(where + ": bad degree " + pitchText);
         p = Nearest((mode.tonic + mode.scale[k - 1]) % 12, center);
       }
-      for (; i < spec.size(); ++i) {
-        char c = spec[i];
+      for (; i < pitchText.size(); ++i) {
+        char c = pitchText[i];
         if (c == '+') p += 12;
         else if (c == '-') p -= 12;
         else if (c == '^') { do ++p; while (!InScale(p, mode)); }
         else if (c == 'v') { do --p; while (!InScale(p, mode)); }
-        else throw std::runtime_error(where + ": bad pitch " + spec);
+        else throw std::runtime_error(where + ": bad pitch " + pitchText);
       }
       return p + transpose;
     }
-    int pc = PitchClass(spec, i);
+    int pc = PitchClass(pitchText, i);
     if (pc >= 0) {
-      int octave = std::stoi(spec.substr(i));
+      int octave = std::stoi(pitchText.substr(i));
       return (octave + 1) * 12 + pc + transpose;
     }
-    int d = DrumNote(spec);
-    if (d < 0) throw std::runtime_error(where + ": unknown pitch or drum " + spec);
+    int d = DrumNote(pitchText);
+    if (d < 0) throw std::runtime_error(where + ": unknown pitch or drum " + pitchText);
     return d;
   };
 
@@ -326,12 +326,12 @@ std::vector<Note> ExpandPart(const Part& part, const std::string& modeName, cons
         size_t start = 0;
         while (start <= body.size()) {
           size_t dot = body.find('.', start);
-          std::string spec = body.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-          if (!spec.empty()) {
+          std::string pitchText = body.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+          if (!pitchText.empty()) {
             Note note;
             note.beat = offset + beat;
             note.length = len * gate;
-            note.pitch = pitchOf(spec, offset + beat);
+            note.pitch = pitchOf(pitchText, offset + beat);
             note.velocity = std::max(1, std::min(127, vel + h));
             last.push_back(notes.size());
             notes.push_back(note);
