@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "FirebaseServices/PrintRemote.h"
+#include "GameData/ContentCheck.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
@@ -75,6 +76,13 @@ int RunGame(const CommandLine& o) {
   if (o.deviceId) {
     std::cout << Engine::SystemInfo::deviceUniqueIdentifier() << "\n";
     return 0;
+  }
+
+  if (o.checkContent) {
+    bool complete = CheckContentAndLog(Engine::Resources::Root());
+    std::cout << (complete ? "Content is complete: " : "Content is incomplete: ") << Engine::Resources::Root().string()
+              << "\n";
+    return complete ? 0 : 1;
   }
 
   RegisterAllScenes();
