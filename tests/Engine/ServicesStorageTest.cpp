@@ -72,12 +72,14 @@ TEST_F(ServicesStorageTest, FilesRoundTrip) {
     const char* path;
     std::string content;
   };
+  std::string big(200000, 'x');
+  big += "tail";
   const Case cases[] = {
       {"plain.txt", "hello"},
       {"empty.txt", ""},
       {"nested/deeper/file.json", "{\"a\":1}\n"},
       {"binary.dat", std::string("\0\x01\xff\x7f\0end", 8)},
-      {"big.bin", std::string(200000, 'x') + "tail"},
+      {"big.bin", big},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Storage::WriteAllText(c.path, c.content)) << c.path;
