@@ -15,9 +15,10 @@
 namespace Engine::UI {
 namespace {
 
+// Never destroyed: animators disabled while the process exits still reach it.
 std::vector<Ref<Animator>>& Registry() {
-  static std::vector<Ref<Animator>> animators;
-  return animators;
+  static auto* animators = new std::vector<Ref<Animator>>;
+  return *animators;
 }
 
 float Read(GameObject* o, AnimProperty p) {

@@ -64,9 +64,10 @@ class PointerSet {
   size_t count_ = 0, tombstones_ = 0;
 };
 
+// Never destroyed: components still alive while the process exits must find it.
 PointerSet& Known() {
-  static PointerSet known;
-  return known;
+  static PointerSet* known = new PointerSet;
+  return *known;
 }
 }  // namespace
 
