@@ -303,3 +303,29 @@ TEST(Mixer, PitchScalesFrequencyAndLengthTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// A voice given its volume before it sounds starts at that volume: no ramp down from full gain at its start.
+TEST(Mixer, VolumeSetBeforePlayAppliesFromTheFirstSample) {
+  struct Case {
+    float volume;
+    bool mute;
+    float expected;
+  };
+  const Case cases[] = {{0.0f, false, 0.0f}, {0.5f, false, 0.5f}, {1.0f, true, 0.0f}};
+  for (const Case& c : cases) {
+    Mixer mixer;
+    VoiceId v = mixer.CreateVoice();
+    mixer.SetVolume(v, c.volume, 0);
+    mixer.SetMute(v, c.mute, 0);
+    std::vector<float> ones(4800, 1.0f);
+    mixer.Play(v, AudioClip::Create("dc", std::move(ones), 1, kOutputRate), 0, false, 100);
+    mixer.Publish();
+    auto out = AudioTest::Channel(Render(mixer, 2000), 0);
+    EXPECT_NEAR(out[100], c.expected, 1e-6) << "volume " << c.volume << " mute " << c.mute;
+    EXPECT_NEAR(out[150], c.expected, 1e-6) << "volume " << c.volume << " mute " << c.mute;
+  }
+}
+
+}  // namespace

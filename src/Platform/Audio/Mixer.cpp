@@ -75,6 +75,17 @@ struct Mixer::VoiceState {
   uint64_t appliedSeq = 0;
 };
 
+// A voice with nothing playing takes its new gain at once: ramping from the old one would be heard as a
+// blip when its first sound starts (a source made at volume 0, say).
+void Mixer::ApplyVoiceGain(VoiceState& v) {
+  const float target = v.mute ? 0.0f : v.volume;
+  if (v.players == 0) {
+    v.gain.Jump(target);
+  } else {
+    v.gain.To(target, kParamRampFrames);
+  }
+}
+
 struct Mixer::Published {
   std::atomic<double> position{0};
   std::atomic<uint32_t> flags{0};
@@ -690,11 +701,11 @@ void Mixer::Apply(const Command& c, int64_t now) {
       break;
     case Op::SetVolume:
       v.volume = c.value;
-      v.gain.To(v.mute ? 0.0f : v.volume, kParamRampFrames);
+      ApplyVoiceGain(v);
       break;
     case Op::SetMute:
       v.mute = c.flag;
-      v.gain.To(v.mute ? 0.0f : v.volume, kParamRampFrames);
+      ApplyVoiceGain(v);
       break;
     case Op::SetPitch:
       v.pitch = c.value;

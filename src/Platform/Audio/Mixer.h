@@ -157,6 +157,7 @@ class Mixer {
   int SpawnPlayer();
   void FreePlayer(int slot);
   void StopVoice(VoiceState& v, int index, int64_t now);
+  static void ApplyVoiceGain(VoiceState& v);
   void SetHold(VoiceState& v, int index, uint8_t hold);
   void StartMain(VoiceState& v, int index, const AudioClip* clip, double offset, bool loop, int64_t at,
                  int64_t now);
