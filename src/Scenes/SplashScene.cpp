@@ -4,6 +4,7 @@
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Foundation/Dispatcher.h"
 #include "Foundation/DontDestroy.h"
+#include "GameData/GameConfig.h"
 #include "GameData/GameData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
@@ -31,6 +32,12 @@ void BuildMainThreadQueue(Engine::GameObject* root) {
 // The remote store: shipped defaults now, fetched values once Firebase is up; the rest waits on its flags.
 void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::CreateRemoteStore(root); }
 
+// The content tables, and the start-up pass that unlocks the characters the remote lists mark as free
+// (it waits for the profile and the remote values by itself).
+void BuildContentConfig(Engine::GameObject* root) {
+  Engine::GameObject::Create("GameConfig", root)->AddComponent<GameConfig>();
+}
+
 // Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
 void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(root); }
 
@@ -47,6 +54,7 @@ void BuildSplashScene(Engine::Scene&) {
   BuildProfile(services);
   BuildMainThreadQueue(services);
   BuildRemoteConfig(services);
+  BuildContentConfig(services);
   BuildAudio(services);
   BuildCanvas();
 }
