@@ -11,7 +11,8 @@
 //                         (the store logs it once). Valid while the holder lives.
 //
 // JSON: the path as a string; "" or null is an empty reference. T may stay incomplete until Get() is used,
-// so a table can name an asset whose class lives in a subsystem built later.
+// so a table can name an asset whose class lives in a subsystem built later. Frame thread only: the first
+// Get of a shared table's reference fills its cache.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -12,14 +12,15 @@ class FreeCharacterTest : public TablesTest {};
 
 TEST_F(FreeCharacterTest, AFreeNormalCharacterIsUnlockedForTheNormalModeOnlyOnceTheRemoteValuesArrive) {
   // The shipped defaults want an ad for character 3; the server makes it free in the normal list only.
-  Serve(R"({"ItemBeatCharacterConfig": {"listItemBeatCharacter": [{"Id": 3, "RewardAdCount": 0}, {"Id": 4, "RewardAdCount": 2}]},
+  Serve(R"({"ItemBeatCharacterConfig": {"listItemBeatCharacter": [{"Id": 3, "RewardAdCount": 0},
+                                                                {"Id": 4, "RewardAdCount": 2}]},
             "ItemBeatHorrorCharacterConfig": {"listItemBeatCharacter": [{"Id": 3, "RewardAdCount": 1}]}})");
   Firebase::Testing::SetFetchOutcome(Firebase::Testing::FetchOutcome::Hold);
   auto [profile, remote, config] = MakeServices(List({{3, 1}}), List({{3, 1}}), Characters(5));
 
   for (int i = 0; i < 10; ++i) Frame();
   ASSERT_FALSE(RemoteDataArrived());
-  EXPECT_FALSE(profile->CheckCharacterBeatUnlock(3, GameModeName::beat_normal)) << "still waiting for the remote values";
+  EXPECT_FALSE(profile->CheckCharacterBeatUnlock(3, GameModeName::beat_normal)) << "waiting for the remote values";
   EXPECT_TRUE(config->IsCharacterBeatRewardAd(3, GameModeName::beat_normal)) << "the defaults' ad mark meanwhile";
 
   Firebase::Testing::ReleaseHeldFetches();
@@ -53,7 +54,8 @@ TEST_F(FreeCharacterTest, WithoutACharacterTableNothingIsUnlockedAndTheReasonIsL
   Frame();
   EXPECT_TRUE(profile->ListCharacterBeatUnlockedID().empty());
   EXPECT_TRUE(profile->ListCharacterBeatHorrorUnlockedID().empty());
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "GameConfig: no character table; no free character unlocked for beat_normal"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "GameConfig: no character table; no free character unlocked for beat_normal"));
 }
 
 struct RewardAdCase {

@@ -63,7 +63,7 @@ TEST(CharacterTableTest, AKeyTheTableLacksYieldsNoEntry) {
   for (int missing : {1, 3, -1, 20}) EXPECT_EQ(table->GetCharacterResourceInfo(missing), nullptr) << missing;
   ASSERT_NE(table->GetCharacterResourceInfo(2), nullptr);
   EXPECT_EQ(table->GetCharacterResourceInfo(2)->Name, "Kiko");
-  EXPECT_EQ(table->GetCharacterResourceInfo(2)->audioBeatName, Korvel::Audio::eSoundName::None) << "absent: a fresh value";
+  EXPECT_EQ(table->GetCharacterResourceInfo(2)->audioBeatName, Korvel::Audio::eSoundName::None) << "absent: fresh";
   EXPECT_FALSE(table->GetCharacterResourceInfo(0)->DataAssetFollowBeat.IsSet());
   EXPECT_FALSE(table->DefaultDataAsset.IsSet());
 

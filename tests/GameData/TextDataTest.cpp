@@ -48,7 +48,8 @@ TEST_F(TextDataTest, LabelsShowTheirValueAndFollowItThroughUpdateData) {
       {TextType::Coin, 999, 0, [](GameData& p) { p.AddCurrency(ItemResourceType::Coin, 1); }, "999", "1.0K"},
       {TextType::Coin, 1999, 0, [](GameData& p) { p.AddCurrency(ItemResourceType::Coin, 1); }, "1.9K", "2.0K"},
       {TextType::Coin, 999, 5, [](GameData& p) { p.AddCurrency(ItemResourceType::Diamond, 1); }, "999", "999"},
-      {TextType::Diamond, 0, 999999, [](GameData& p) { p.AddCurrency(ItemResourceType::Diamond, 1); }, "999.9K", "1.0M"},
+      {TextType::Diamond, 0, 999999, [](GameData& p) { p.AddCurrency(ItemResourceType::Diamond, 1); }, "999.9K",
+       "1.0M"},
       {TextType::Diamond, 0, 12345, [](GameData& p) { p.SetCurrency(ItemResourceType::Diamond, 0); }, "12.3K", "0"},
       // Changing the level posts nothing; the label catches up at the next UpdateData.
       {TextType::Level, 0, 0, [](GameData& p) { p.SetCurrentLevel(7); p.AddCurrency(ItemResourceType::Skin, 1); },
