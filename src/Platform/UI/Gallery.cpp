@@ -13,6 +13,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Tween/Tween.h"
 #include "Platform/UI/UI.h"
 
 extern char** environ;
@@ -326,10 +327,22 @@ void Texts(const Kit& k) {
   shadowed->gameObject()->AddComponent<Shadow>()->effectDistance = {3, -3};
 }
 
+// A click pops the button's scale. The punch before it is completed first (back to scale 1), or the
+// new one would start from a half-punched scale and settle there.
+void PunchOnClick(Button& button) {
+  Ref<GameObject> go(button.gameObject());
+  button.onClick.AddListener([go] {
+    if (!go) return;
+    Tween::Kill(go.get(), true);
+    Tween::PunchScale(go->transform(), {0.2f, 0.2f, 0}, GalleryTweens::kPunchSeconds, 8);
+  });
+}
+
 void ButtonAndDrag(const Kit& k) {
   GameObject* root = k.root;
   Image* face = Panel(k, root, "Button", GalleryLayout::kButton, GalleryLayout::kButtonColor);
   auto* button = face->gameObject()->AddComponent<Button>();
+  PunchOnClick(*button);
   Stretched(k, face->gameObject(), "Press me", 24, {0.15f, 0.07f, 0.02f, 1});
   Text* count = Label(k, root, "ClickCount", {60, 285, 240, 28}, "Clicks: 0", 18);
   auto clicks = std::make_shared<int>(0);
@@ -367,11 +380,11 @@ void Grid(const Kit& k) {
   Image* back = Panel(k, k.root, "GridBack", area, {0, 0, 0, 0.3f});
   back->raycastTarget = false;
   auto* grid = back->gameObject()->AddComponent<GridLayoutGroup>();
-  grid->cellSize = {120, 95};
-  grid->spacing = {12, 12};
+  grid->cellSize = {115, 43};
+  grid->spacing = {10, 10};
   grid->padding = {14, 14, 14, 14};
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 4;
+  grid->constraintCount = 2;
   grid->childAlignment = TextAnchor::MiddleCenter;
   for (int i = 0; i < 8; ++i) {
     Image* cell = Place(back->gameObject(), "Cell", {0, 0, 10, 10})->gameObject()->AddComponent<Image>();
@@ -380,7 +393,7 @@ void Grid(const Kit& k) {
     float h = i / 8.0f;
     cell->color = {0.5f + 0.5f * std::sin(6.28f * h), 0.5f + 0.5f * std::sin(6.28f * (h + 0.33f)),
                    0.5f + 0.5f * std::sin(6.28f * (h + 0.66f)), 1};
-    Stretched(k, cell->gameObject(), std::to_string(i + 1), 28, {0, 0, 0, 0.7f});
+    Stretched(k, cell->gameObject(), std::to_string(i + 1), 26, {0, 0, 0, 0.7f});
   }
 }
 
@@ -461,6 +474,66 @@ void AnimatedPanel(const Kit& k) {
   });
 }
 
+// A small round mark centred on `at` in its parent's centred coordinates. The transform gets the place
+// too, so that a tween that starts before the first layout pass reads it.
+RectTransform* Dot(const Kit& k, GameObject* parent, const char* name, Vec2 at, float size, Color c) {
+  auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({size, size});
+  rt->SetAnchoredPosition(at);
+  rt->transform().localPosition = Vec3(at);
+  Image* img = rt->gameObject()->AddComponent<Image>();
+  img->sprite = k.disc;
+  img->color = c;
+  img->raycastTarget = false;
+  return rt;
+}
+
+// The tween shortcuts at work: a punch on click, a shake every few seconds, a marker looping along a
+// Catmull-Rom path through four marked points, and a ball hopping along a ground line and back.
+void Tweens(const Kit& k) {
+  using T = GalleryTweens;
+  Image* back = Panel(k, k.root, "TweensBack", GalleryLayout::kTweens, {0, 0, 0, 0.3f});
+  back->raycastTarget = false;
+  GameObject* panel = back->gameObject();
+  Label(k, panel, "TweensTitle", {14, 200, 150, 24}, "Tweens", 18, TextAnchor::MiddleLeft, {1, 1, 1, 0.8f}, true);
+
+  Image* punch = Panel(k, panel, "PunchButton", {14, 132, 120, 50}, {0.3f, 0.85f, 0.75f, 1});
+  PunchOnClick(*punch->gameObject()->AddComponent<Button>());
+  Stretched(k, punch->gameObject(), "Punch", 20, {0.05f, 0.2f, 0.18f, 1});
+
+  Image* tile = Panel(k, panel, "ShakeTile", {166, 129, 72, 56}, {0.65f, 0.45f, 1, 1});
+  tile->raycastTarget = false;
+  Stretched(k, tile->gameObject(), "Shake", 16, Color::White());
+  Tween::NewSequence(tile->gameObject())
+      .AppendInterval(T::kShakeEvery - T::kShakeSeconds)
+      .Append(Tween::ShakePosition(tile->transform(), T::kShakeSeconds, {12, 5, 0}, 18))
+      .SetLoops(-1);
+
+  GameObject* pathArea = Place(panel, "PathDemo", {14, 14, 130, 104})->gameObject();
+  const std::vector<Vec3> points{{-48, -26}, {-14, 38}, {50, 22}, {22, -38}};
+  // The curve the marker takes, traced faintly, then the points it passes through.
+  std::vector<Vec3> loop{points.begin(), points.end()};
+  loop.push_back(points.front());
+  Tween::PathShape shape;
+  shape.Build(loop, Tween::PathType::CatmullRom);
+  for (int i = 0; i < 40; ++i)
+    Dot(k, pathArea, "PathTrace", shape.PointAtDistance(shape.Length() * i / 40).xy(), 3, {1, 1, 1, 0.3f});
+  for (const Vec3& p : points) Dot(k, pathArea, "PathPoint", p.xy(), 9, {1, 1, 1, 0.75f});
+  RectTransform* marker = Dot(k, pathArea, "PathMarker", points.front().xy(), 16, {1, 0.85f, 0.2f, 1});
+  Tween::LocalPath(marker->transform(), {loop.begin() + 1, loop.end()}, T::kPathSeconds).SetLoops(-1);
+
+  GameObject* jumpArea = Place(panel, "JumpDemo", {154, 14, 104, 104})->gameObject();
+  const float ground = -38, ball = 18;
+  auto* line = Place(jumpArea, "JumpGround", {4, 52 + ground - 3, 96, 3})->gameObject()->AddComponent<Image>();
+  line->color = {1, 1, 1, 0.45f};
+  line->raycastTarget = false;
+  RectTransform* jumper = Dot(k, jumpArea, "JumpBall", {-36, ground + ball / 2}, ball, {1, 0.45f, 0.35f, 1});
+  Tween::LocalJump(jumper->transform(), {36, ground + ball / 2, 0}, T::kJumpPower, 2, T::kJumpSeconds)
+      .SetLoops(-1, Tween::LoopType::Yoyo);
+}
+
 void World() {
   auto* cameraGo = GameObject::Create("Main Camera");
   cameraGo->tag = "MainCamera";
@@ -508,6 +581,7 @@ void Build(GameObject* canvasGo) {
   Texts(k);
   ButtonAndDrag(k);
   Grid(k);
+  Tweens(k);
   Scroll(k);
   AnimatedPanel(k);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Gallery — the toolkit's visual check, built in code: one canvas with every widget (filled images at
 // several amounts, text styles, a button, a draggable item that snaps back, a grid, a masked scroll area,
-// a state-machine driven panel) over a camera with world-space sprites.
+// a state-machine driven panel, a tweens panel: a punch, a shake, a path and a jump) over a camera with
+// world-space sprites.
 //
 //   BuildGallery()           creates the camera and the canvas in the active scene
 //   RegisterGalleryTemplate()   the same as the template "UIGallery" (Resources::Instantiate)
 //   GalleryLayout            where the widgets are, in canvas units (1280 x 720 reference, origin
 //                            bottom-left), for checks that look at a picture of it
+//   GalleryTweens            the timings of the tween demos, for checks that follow them
 //
 // Art comes from Resources/UI and Resources/Fonts when present; otherwise panels are made in code and the
 // DejaVu font is looked up among the system's fonts at run time.
@@ -20,9 +22,19 @@ struct GalleryLayout {
   static constexpr Color kButtonColor{0.95f, 0.55f, 0.12f, 1};
   static constexpr Rect kDragItem{340, 320, 90, 90};
   static constexpr Rect kDropSlot{470, 310, 110, 110};
-  static constexpr Rect kGrid{40, 40, 560, 230};
+  static constexpr Rect kGrid{40, 40, 270, 230};
+  static constexpr Rect kTweens{330, 40, 270, 230};
   static constexpr Rect kScrollView{660, 40, 280, 340};
   static constexpr Rect kPanelArea{980, 40, 260, 340};
+};
+
+struct GalleryTweens {
+  static constexpr float kPunchSeconds = 0.35f;  // a click punches the button's scale for this long
+  static constexpr float kShakeEvery = 2.5f;     // the tile shakes once in every period, at its end
+  static constexpr float kShakeSeconds = 0.6f;
+  static constexpr float kPathSeconds = 4;       // one lap of the marker's loop
+  static constexpr float kJumpSeconds = 1.2f;    // two hops one way, then the same back
+  static constexpr float kJumpPower = 45;        // canvas units above the ground line
 };
 
 void BuildGallery();
