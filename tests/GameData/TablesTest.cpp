@@ -12,6 +12,7 @@
 #include "GameData/ItemResourceData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Resources.h"
 #include "Support/EngineFixture.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST(CharacterTableTest, AKeyTheTableLacksYieldsNoEntry) {
 }
 
 TEST(CharacterTableTest, AnEmptyReferenceGivesNothingQuietlyAndAMissingFileIsLogged) {
+  Engine::Resources::ClearCache();  // the store logs a missing file once per process otherwise
   Engine::LogCapture log;
   AssetRef<Engine::UI::Sprite> none;
   EXPECT_EQ(none.Get(), nullptr);
