@@ -14,7 +14,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitized build (ASan + UBSan)"
 # The sanitized build reads the content the first build generated.
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTHRUMBO_SANITIZE=ON \
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DTHRUMBO_SANITIZE=ON \
   -DTHRUMBO_BUILD_BENCH=OFF -DTHRUMBO_BUILD_CONTENT=OFF -DTHRUMBO_RESOURCES_DIR="$root/build/Resources"
 echo "== sanitized tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
