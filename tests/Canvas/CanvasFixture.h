@@ -16,6 +16,7 @@
 #include "Platform/Tween/Manager.h"
 #include "Platform/UI/UI.h"
 #include "Support/EngineFixture.h"
+#include "UI/UIFixture.h"
 
 namespace CanvasTest {
 
@@ -42,14 +43,10 @@ class RecordingScreen : public BaseUI {
 
 inline constexpr const char* kRecordingTemplate = "Test/RecordingScreen";
 
-class CanvasFixture : public TestSupport::EngineTest {
+class CanvasFixture : public UITest::UIFixture {
  protected:
   void SetUp() override {
-    TestSupport::EngineTest::SetUp();
-    Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
+    UITest::UIFixture::SetUp();
     Tween::Manager::Reset();
     Engine::Resources::RegisterTemplate(kRecordingTemplate, [](Engine::GameObject& root) {
       root.AddComponent<Engine::UI::RectTransform>()->Stretch();
@@ -57,12 +54,9 @@ class CanvasFixture : public TestSupport::EngineTest {
     });
   }
   void TearDown() override {
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
-    TestSupport::EngineTest::TearDown();
+    UITest::UIFixture::TearDown();
     Tween::Manager::Reset();
     Korvel::EventDispatcher::ClearAllListener();
-    Engine::Screen::Reset();
   }
 
   // A canvas with its stack; `items` is the scene's own list (null: none), `start` its start screens.
