@@ -101,15 +101,23 @@ struct Character {
   Skeletal::SkeletonMesh mesh;
 };
 
-void BM_TwentyCharactersOneFrame(benchmark::State& st) {
+// The stage's twenty characters, out of step with each other; empty (and the benchmark skipped) when the
+// skeleton does not load.
+std::vector<std::unique_ptr<Character>> MakeCharacters(benchmark::State& st) {
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+  std::vector<std::unique_ptr<Character>> characters;
   auto data = Skeletal::SkeletonData::FromJson(CharacterJson(), "bench");
   if (!data) {
     st.SkipWithError("the generated skeleton did not load");
-    return;
+    return characters;
   }
-  std::vector<std::unique_ptr<Character>> characters;
   for (int i = 0; i < kCharacters; ++i) characters.push_back(std::make_unique<Character>(data, i * 0.07f));
+  return characters;
+}
+
+void BM_TwentyCharactersOneFrame(benchmark::State& st) {
+  auto characters = MakeCharacters(st);
+  if (characters.empty()) return;
   int triangles = 0;
   for (auto _ : st) {
     triangles = 0;
@@ -129,14 +137,8 @@ BENCHMARK(BM_TwentyCharactersOneFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with a crossfade running on every character (both animations sampled).
 void BM_TwentyCharactersCrossfading(benchmark::State& st) {
-  Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-  auto data = Skeletal::SkeletonData::FromJson(CharacterJson(), "bench");
-  if (!data) {
-    st.SkipWithError("the generated skeleton did not load");
-    return;
-  }
-  std::vector<std::unique_ptr<Character>> characters;
-  for (int i = 0; i < kCharacters; ++i) characters.push_back(std::make_unique<Character>(data, i * 0.07f));
+  auto characters = MakeCharacters(st);
+  if (characters.empty()) return;
   int frame = 0;
   for (auto _ : st) {
     // Restart the crossfade every 10 frames so one is always in progress.
