@@ -16,6 +16,10 @@
 // Playing needs the source set (else the error "AudioSource is Null") and active and enabled (else
 // "AudioSource is Disable"); every other call needs it set and logs the first text without one.
 // From Start to OnDestroy it listens on the bus: PauseGame → Pause, ContinueGame → UnPause, Mute / Unmute.
+//
+// Bars: a restart asked for inside an Engine::BarGrid::OnBar scope (the beat manager posts each bar inside
+// one) takes effect on the bar's sample, the clear and the shot alike, so a bar-long loop restarted at its
+// bar runs on untouched. Bind a bar loop's source to game time so a pause holds it with the grid.
 #include <functional>
 
 #include "Audio/AudioNames.h"

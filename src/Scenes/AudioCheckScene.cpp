@@ -8,6 +8,7 @@
 #include "GameData/GameData.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/BarGrid.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Routine.h"
@@ -39,14 +40,18 @@ class AudioCheckConductor : public Engine::Component {
 
  private:
   Engine::Routine Bars() {
+    Engine::BarGrid::Start(Engine::Audio::SecondsToFrames(kAudioCheckBarSeconds));
     for (int bar = 0;; ++bar) {
       Engine::Log::Info(Engine::Log::Format("AudioCheck: bar {0}", bar));
-      for (size_t i = 0; i < slots.size(); ++i) {
-        AudioObjectController* slot = slots[i].get();
-        if (!slot) continue;
-        slot->ClearAudioClip();
-        slot->SetLoop(true);
-        slot->ShotAudioClip(kAudioCheckLoops[i], -1, 1.0f);
+      {
+        Engine::BarGrid::OnBar onBar;  // every restart of this bar lands on the bar's sample
+        for (size_t i = 0; i < slots.size(); ++i) {
+          AudioObjectController* slot = slots[i].get();
+          if (!slot) continue;
+          slot->ClearAudioClip();
+          slot->SetLoop(true);
+          slot->ShotAudioClip(kAudioCheckLoops[i], -1, 1.0f);
+        }
       }
       co_await Engine::WaitForSeconds{kAudioCheckBarSeconds};
     }

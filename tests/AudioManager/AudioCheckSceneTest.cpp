@@ -61,7 +61,7 @@ TEST_F(AudioCheckSceneTest, ThirteenHundredFramesRestartBothLoopsOnTheSameSample
   EXPECT_EQ(musicStart, first) << "the music starts with the first bar";
   const auto bar = static_cast<int64_t>(std::llround(Thrumbo::kAudioCheckBarSeconds * kOutputRate));
   for (size_t n = 0; n < placements[0].size(); ++n)
-    EXPECT_LE(std::llabs(placements[0][n] - first - static_cast<int64_t>(n) * bar), 1) << "bar " << n;
+    EXPECT_EQ(placements[0][n], first + static_cast<int64_t>(n) * bar) << "bar " << n;
 
   // The file: silence, then music plus loops, each running on from the first bar.
   auto mix = Engine::AudioClip::LoadFile(wav);

@@ -7,6 +7,7 @@
 //   AudioMixer      the game's mixer: "Master" → "Music", "SoundFX"; SetFloat/GetFloat in decibels    AudioMixer.h
 //   AudioListener   global volume 0–1, global pause, spectrum of the mix                             AudioListener.h
 //   AudioOutput     open/close the output, --audio-out WAV render, the per-frame hand-over          AudioOutput.h
+//   BarGrid         the bar clock in output samples: restarts at a bar land on its exact sample       BarGrid.h
 //   Mixer           the engine-independent core: voices on the output sample clock, groups, taps      Mixer.h
 //   AudioDevice     where the mix goes: NullAudioDevice here, SdlAudioDevice in Platform/Desktop     AudioDevice.h
 //   SpectrumAnalyzer, Resample, WavFileWriter, the format constants                  Spectrum.h Resampler.h …
@@ -19,7 +20,7 @@
 //
 // Timing. A command carries the output sample it takes effect on: the time the game meant (for a resumed
 // timed sequence, its logical time) plus a fixed output latency, through the device's clock. Sounds asked
-// for at one moment start on one sample; bar-long loops restarted at their bars continue untouched; a jump
+// for at one moment start on one sample; bar-long loops restarted on the bar grid continue untouched; a jump
 // crossfades over a few milliseconds; stops, pauses and parameter changes ramp. The time scale never changes
 // pitch; a source bound to game time holds while the time scale is 0.
 #include "Platform/Audio/AudioClip.h"
@@ -29,5 +30,6 @@
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/BarGrid.h"
 #include "Platform/Audio/Mixer.h"
 #include "Platform/Audio/Spectrum.h"

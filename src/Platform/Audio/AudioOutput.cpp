@@ -4,6 +4,7 @@
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/BarGrid.h"
 #include "Platform/Audio/WavFileWriter.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
@@ -117,9 +118,16 @@ int64_t SampleAt(double realTime) {
   return S().device->SampleAt(realTime);
 }
 
-int64_t ScheduleSample() {
+int64_t MeantSample() {
   return SampleAt(Time::frameUnscaledTime() - Time::lateness() + Audio::kOutputLatencySeconds);
 }
+
+int64_t ScheduleSample() {
+  int64_t bar = 0;
+  return BarGrid::InScope(bar) ? bar : MeantSample();
+}
+
+bool GameTimeHeld() { return S().gameHeld; }
 
 void HandOver() {
   State& s = S();
@@ -127,7 +135,9 @@ void HandOver() {
   const bool held = Time::timeScale() <= 0;
   if (held != s.gameHeld) {
     s.gameHeld = held;
-    s.mixer->SetGameTimeHeld(held, ScheduleSample());
+    const int64_t at = MeantSample();
+    s.mixer->SetGameTimeHeld(held, at);
+    BarGrid::GameTimeHeld(held, at);
   }
   s.mixer->Publish();
   s.device->Advance(Time::frameUnscaledTime());

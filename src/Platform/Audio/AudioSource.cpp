@@ -4,6 +4,7 @@
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioOutput.h"
+#include "Platform/Audio/BarGrid.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 
@@ -50,6 +51,11 @@ void AudioSource::Play() {
   if (!clip_ || !CanPlay("Play")) return;
   if (auto* m = Voice()) m->Play(voice_, clip_, Audio::SecondsToFrames(startTime_), loop_, AudioOutput::ScheduleSample());
   startTime_ = 0;
+}
+
+void AudioSource::PlayOnBar() {
+  BarGrid::OnBar bar;
+  Play();
 }
 
 void AudioSource::Stop() {

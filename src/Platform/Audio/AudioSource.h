@@ -5,6 +5,7 @@
 //   Play() / Stop() / Pause() / UnPause()
 //                                      Play restarts from the beginning (or from SetTime's position) and
 //                                      ends a pause; a restart that lands where the loop already is is not heard
+//   PlayOnBar()                        Play on the bar grid's nearest bar sample (BarGrid.h); Play without a grid
 //   PlayOneShot(clip, volumeScale)     over whatever plays, without touching clip(); Stop ends it too
 //   isPlaying()                        true from Play until the clip ends or Stop; false while paused
 //   loop, volume (0–1), pitch (1 = as recorded), mute, spatialBlend (0–1, kept and reported; the mix is 2D)
@@ -38,6 +39,7 @@ class AudioSource : public Component {
   void SetClip(AudioClipPtr clip);
 
   void Play();
+  void PlayOnBar();
   void Stop();
   void Pause();
   void UnPause();

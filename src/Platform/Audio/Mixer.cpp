@@ -36,7 +36,8 @@ struct Mixer::Command {
   int32_t other = 0;
   float value = 0;
   double frames = 0;
-  int64_t at = 0;
+  int64_t at = 0;     // the sample it applies on: never before the voice's previous command
+  int64_t meant = 0;  // the sample it was asked for; a start raised past it begins that far in
   uint64_t seq = 0;
   const AudioClip* clip = nullptr;
 };
@@ -172,6 +173,7 @@ bool Mixer::QueueFor(VoiceId voice, Command command, int64_t at) {
     v->paused = flags & kFlagPaused;
     v->position = pub.position.load(std::memory_order_relaxed);
   }
+  command.meant = at;
   command.at = std::max(at, v->lastAt);
   v->lastAt = command.at;
   command.voice = voice.index;
@@ -281,7 +283,7 @@ void Mixer::Play(VoiceId voice, const AudioClipPtr& clip, double offsetFrames, b
   v.playing = loop || c.frames < static_cast<double>(clip->samples());
   v.paused = false;
   v.position = c.frames;
-  v.lastPlayAt = v.lastAt;
+  v.lastPlayAt = at;
 }
 
 void Mixer::Stop(VoiceId voice, int64_t at) {
@@ -590,6 +592,7 @@ void Mixer::StartMain(VoiceState& v, int index, const AudioClip* clip, double of
       m.tail = true;
       m.fade.To(0, kFadeFrames);
       crossfade = true;
+      crossfades_.fetch_add(1, std::memory_order_relaxed);
     }
     v.main = -1;
   }
@@ -660,7 +663,7 @@ void Mixer::Apply(const Command& c, int64_t now) {
       break;
     case Op::Play:
       SetHold(v, index, static_cast<uint8_t>(v.hold & ~kHoldPaused));
-      StartMain(v, index, c.clip, c.frames, c.flag, c.at, now);
+      StartMain(v, index, c.clip, c.frames, c.flag, c.meant, now);
       break;
     case Op::Stop:
       StopVoice(v, index, now);
@@ -673,7 +676,7 @@ void Mixer::Apply(const Command& c, int64_t now) {
       SetHold(v, index, static_cast<uint8_t>(v.hold & ~kHoldPaused));
       break;
     case Op::Seek:
-      if (v.main >= 0) StartMain(v, index, players_[v.main].clip, c.frames, players_[v.main].loop, c.at, now);
+      if (v.main >= 0) StartMain(v, index, players_[v.main].clip, c.frames, players_[v.main].loop, c.meant, now);
       break;
     case Op::OneShot: {
       const int s = SpawnPlayer();

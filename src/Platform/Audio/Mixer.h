@@ -13,6 +13,7 @@
 //   Publish()                                 hands every command queued since the last call over at once
 //   Status(id)                                playing, paused, position (frames), last play's sample
 //   RenderedFrames()                          the audio clock: output frames rendered so far
+//   Crossfades()                              restarts so far that had to jump (and so crossfaded)
 //   VoiceSpectrum(id, out, bins) / MixSpectrum(out, bins)   channel 0, see Spectrum.h
 //   SetCapture(ring)                          every rendered frame is also copied into this ring (WAV render)
 //
@@ -24,6 +25,7 @@
 // (or one group) never go back in time: a command's sample is raised to the voice's last one, so the order
 // the game asked in is the order applied. A command whose sample has already passed applies at once, as if
 // it had been on time: a started clip skips ahead by the lateness, so a loop lands where it would have been.
+// A Play or Seek raised past its sample likewise begins as far into the clip as it was raised.
 //
 // Restarts: Play on a voice whose main clip is the same clip and already at the asked position continues
 // untouched (a bar-long loop restarted at its bar is not heard at all); any other change of position or clip
@@ -115,6 +117,7 @@ class Mixer {
   void Publish();
   VoiceStatus Status(VoiceId voice) const;
   int64_t RenderedFrames() const { return rendered_.load(std::memory_order_acquire); }
+  uint64_t Crossfades() const { return crossfades_.load(std::memory_order_relaxed); }
 
   // Amplitude spectrum of the last 2 × bins samples (bins a power of two, 64 … 8192). A voice's first call
   // starts its tap and answers zeros. False (zeros) for a bad size or when no tap is free.
@@ -186,6 +189,7 @@ class Mixer {
   std::atomic<int64_t> rendered_{0};
   std::atomic<detail::SpscRing<float>*> capture_{nullptr};
   std::atomic<uint64_t> captureOverruns_{0};
+  std::atomic<uint64_t> crossfades_{0};
   std::unique_ptr<Tap[]> taps_;  // config_.taps voice taps, then the mix tap
   std::unique_ptr<Published[]> published_;  // per voice, written by Render, read by Status
 

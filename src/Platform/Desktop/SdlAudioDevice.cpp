@@ -15,10 +15,6 @@ int64_t NowNanos() {
       .count();
 }
 
-constexpr double kSmoothing = 0.02;                             // per frame
-constexpr double kDeadband = Audio::kOutputRate * 0.0005;       // move the clock only past 0.5 ms
-constexpr double kSnap = Audio::kOutputRate * 0.1;              // a stall: take the measurement as it is
-
 }  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() { Stop(); }
@@ -70,8 +66,7 @@ bool SdlAudioDevice::Start(Audio::Mixer& mixer, double realTimeNow) {
     mixer_ = nullptr;
     return false;
   }
-  offset_ = estimate_ = static_cast<double>(mixer.RenderedFrames()) - realTimeNow * Audio::kOutputRate;
-  measured_ = false;
+  clock_.Start(static_cast<double>(mixer.RenderedFrames()) - realTimeNow * Audio::kOutputRate);
   Log::Info(Log::Format("Audio: {0} at {1} Hz, {2} frames a buffer", SDL_GetCurrentAudioDriver(), have.freq,
                         have.samples));
   SDL_PauseAudioDevice(device_, 0);
@@ -90,18 +85,11 @@ void SdlAudioDevice::Advance(double frameRealTime) {
   int64_t rendered = 0, nanos = 0;
   if (!ReadStamp(rendered, nanos)) return;
   const double now = static_cast<double>(rendered) + static_cast<double>(NowNanos() - nanos) * 1e-9 * Audio::kOutputRate;
-  const double measured = now - frameRealTime * Audio::kOutputRate;
-  if (!measured_ || std::abs(measured - offset_) > kSnap) {
-    offset_ = estimate_ = measured;
-    measured_ = true;
-    return;
-  }
-  estimate_ += (measured - estimate_) * kSmoothing;
-  if (std::abs(estimate_ - offset_) > kDeadband) offset_ = estimate_;
+  clock_.Measure(now - frameRealTime * Audio::kOutputRate);
 }
 
 int64_t SdlAudioDevice::SampleAt(double realTime) const {
-  return static_cast<int64_t>(std::llround(realTime * Audio::kOutputRate + offset_));
+  return clock_.SampleAt(realTime);
 }
 
 }  // namespace Engine::Desktop

@@ -6,12 +6,12 @@
 //
 // The callback only calls Mixer::Render and stamps the sample count with the time; it takes no lock and
 // allocates nothing. The frame thread maps engine real time to that sample clock with a slowly corrected
-// estimate: it keeps one offset and moves it only when the measured one has drifted by more than half a
-// millisecond, so bar-long loops restarted at their bars find each other on the same samples bar after bar.
+// estimate (Audio::DeviceClock); bars are counted on the samples themselves (BarGrid.h).
 #include <atomic>
 #include <cstdint>
 
 #include "Platform/Audio/AudioDevice.h"
+#include "Platform/Audio/DeviceClock.h"
 
 namespace Engine::Desktop {
 
@@ -41,9 +41,7 @@ class SdlAudioDevice : public Audio::AudioDevice {
   std::atomic<int64_t> stampRendered_{0};
   std::atomic<int64_t> stampNanos_{0};
   std::atomic<int64_t> callbacks_{0};
-  double offset_ = 0;    // samples at engine real time 0, as used
-  double estimate_ = 0;  // its smoothed measurement
-  bool measured_ = false;
+  Audio::DeviceClock clock_;
 };
 
 }  // namespace Engine::Desktop
