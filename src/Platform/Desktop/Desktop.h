@@ -13,7 +13,7 @@
 //   SaveScreenshot(path)      the last frame's draw list drawn offscreen to a PNG
 //   ReadPng(path, w, h, rgba) a PNG as straight RGBA8, top row first (tests and tools)
 //
-// Options: window size (--window WxH), fullscreen, a screenshot after a frame (--screenshot FILE, at
+// Options: window size (--window WxH), fullscreen, title, icon, minimum size, a screenshot after a frame (--screenshot FILE, at
 // screenshotFrame or, when that is negative, after the last frame), an input script (--input-script FILE),
 // a frame limit and a stop condition.
 #include <cstdint>
@@ -31,6 +31,8 @@ struct DesktopOptions {
   bool fullscreen = false;
   bool hidden = false;  // a window that is never shown (tests under a virtual display)
   std::string title = "Thrumbo";
+  std::string icon;               // an image file for the window's icon (none when empty)
+  int minWidth = 0, minHeight = 0;  // the smallest size the window can be made (0: no limit)
   std::string screenshot;
   int64_t screenshotFrame = -1;
   std::string inputScript;

@@ -54,9 +54,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
       e.key = KeyFromName(name);
       if (e.key == KeyCode::None) return fail("unknown key '" + name + "'");
-    } else if (verb == "screenshot") {
-      e.kind = Kind::Screenshot;
-      if (!(words >> e.path)) return fail("'screenshot' needs a file name");
+    } else if (verb == "screenshot" || verb == "dump") {
+      e.kind = verb == "dump" ? Kind::Dump : Kind::Screenshot;
+      if (!(words >> e.path)) return fail("'" + verb + "' needs a file name");
     } else if (verb == "quit") {
       e.kind = Kind::Quit;
     } else {
@@ -118,10 +118,19 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
         Input::QueueKey(it->key, false);
         break;
       case Kind::Screenshot: shots.push_back(it->path); break;
+      case Kind::Dump: break;  // written after the frame, see Dumps
       case Kind::Quit: Runtime::Quit(); break;
     }
   }
   return shots;
+}
+
+std::vector<std::string> InputScript::Dumps(int64_t frame) const {
+  std::vector<std::string> paths;
+  auto lo = std::lower_bound(entries_.begin(), entries_.end(), frame, [](const Entry& e, int64_t f) { return e.frame < f; });
+  for (auto it = lo; it != entries_.end() && it->frame == frame; ++it)
+    if (it->kind == Kind::Dump) paths.push_back(it->path);
+  return paths;
 }
 
 int64_t InputScript::lastFrame() const { return entries_.empty() ? -1 : entries_.back().frame; }

@@ -8,6 +8,7 @@
 //   146 scroll 800 300 -3   the mouse wheel at x, y: steps, positive away from the player (content moves down)
 //   150 key escape          a key pressed and released (escape is the back key); keydown / keyup too
 //   200 screenshot a.png    save the frame's picture after frame 200 is drawn
+//   200 dump buttons.txt    after frame 200, write every active button with its rectangle (see ButtonDump.h)
 //   300 quit                ask the game to quit
 // Blank lines and lines starting with '#' are skipped. Frames count from 0; the events of frame N are
 // queued just before frame N runs, so they reach the game through the same path as the mouse.
@@ -15,6 +16,7 @@
 //   InputScript::Load(file) / Parse(text)   nullopt (and the error, with its line number) when malformed
 //   Queue(frame, windowSize)                queues frame N's pointer and key events; answers the
 //                                           screenshot paths of that frame and asks the runtime to quit
+//   Dumps(frame)                            the button-dump paths of frame N (written after it, like shots)
 //   lastFrame()                             the highest frame the script names
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,7 @@ namespace Engine::Desktop {
 
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Screenshot, Quit };
+  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Screenshot, Dump, Quit };
   struct Entry {
     int64_t frame = 0;
     Kind kind = Kind::Move;
@@ -46,6 +48,7 @@ class InputScript {
   static Vec2 ToScreen(Vec2 window, Vec2 windowSize, Vec2 screenSize);
 
   std::vector<std::string> Queue(int64_t frame, Vec2 windowSize) const;
+  std::vector<std::string> Dumps(int64_t frame) const;
   int64_t lastFrame() const;
   const std::vector<Entry>& entries() const { return entries_; }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "Platform/Desktop/ButtonDump.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/InputScript.h"
 #include "Platform/Desktop/SdlFontBackend.h"
@@ -167,6 +168,15 @@ bool RunWindowed(const DesktopOptions& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
+  if (o.minWidth > 0 && o.minHeight > 0) SDL_SetWindowMinimumSize(win.window, o.minWidth, o.minHeight);
+  if (!o.icon.empty()) {
+    if (SDL_Surface* icon = IMG_Load(o.icon.c_str())) {
+      SDL_SetWindowIcon(win.window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Warning(Log::Format("Window: no icon from '{0}': {1}", o.icon, IMG_GetError()));
+    }
+  }
   win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
   if (!win.renderer) {
@@ -189,8 +199,11 @@ bool RunWindowed(const DesktopOptions& o) {
     while (!Runtime::QuitRequested() && (o.frames < 0 || frame < o.frames) && !(o.stopWhen && o.stopWhen())) {
       auto start = Clock::now();
       Pump(win);
-      std::vector<std::string> shots;
-      if (script) shots = script->Queue(frame, win.windowSize);
+      std::vector<std::string> shots, dumps;
+      if (script) {
+        shots = script->Queue(frame, win.windowSize);
+        dumps = script->Dumps(frame);
+      }
       if (!o.screenshot.empty() && o.screenshotFrame == frame) shots.push_back(o.screenshot);
       double dt = std::chrono::duration<double>(start - last).count();
       last = start;
@@ -201,6 +214,7 @@ bool RunWindowed(const DesktopOptions& o) {
         SaveRendered(renderer, path);
         if (path == o.screenshot) shotTaken = true;
       }
+      for (const auto& path : dumps) WriteButtonDump(path, win.windowSize);
       SDL_RenderPresent(win.renderer);
       ++frame;
       int fps = Time::targetFrameRate();
@@ -231,21 +245,26 @@ int64_t RunHeadless(const DesktopOptions& o, FrameDriverOptions driver) {
     driver.stopWhen = [outer, stop = o.stopWhen] { return stop() || (outer && outer()); };
   }
   // Screenshots of frame N are taken before frame N + 1 runs, while frame N's draw list is current.
-  std::vector<std::string> due;
+  std::vector<std::string> due, dueDumps;
   bool shotTaken = false;
   auto takeDue = [&] {
     for (const auto& path : due) {
       SaveScreenshot(path);
       if (path == o.screenshot) shotTaken = true;
     }
+    for (const auto& path : dueDumps) WriteButtonDump(path, {float(Screen::width()), float(Screen::height())});
     due.clear();
+    dueDumps.clear();
   };
   auto before = driver.beforeFrame;
   driver.beforeFrame = [&](uint64_t frame) {
     takeDue();
     if (before) before(frame);
     Vec2 window{float(Screen::width()), float(Screen::height())};
-    if (script) due = script->Queue(int64_t(frame), window);
+    if (script) {
+      due = script->Queue(int64_t(frame), window);
+      dueDumps = script->Dumps(int64_t(frame));
+    }
     if (!o.screenshot.empty() && o.screenshotFrame == int64_t(frame)) due.push_back(o.screenshot);
   };
   int64_t ran = Engine::RunHeadless(driver);
