@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev libcpp-httplib-dev
   libkissfft-dev libsndfile1-dev libfluidsynth-dev musescore-general-soundfont-small
   librsvg2-dev libcairo2-dev espeak-ng libespeak-ng-dev fonts-dejavu-core
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils desktop-file-utils appstream
 )
 
 missing=()

@@ -109,6 +109,10 @@ int RunGame(const CommandLine& o) {
   desktop.width = o.windowWidth;
   desktop.height = o.windowHeight;
   desktop.fullscreen = o.fullscreen;
+  desktop.title = Engine::Application::productName();
+  desktop.icon = (Engine::Resources::Root() / "Images/App/Icon.png").string();
+  desktop.minWidth = 800;  // the landscape screens stay readable down to this
+  desktop.minHeight = 450;
   desktop.screenshot = o.screenshot;
   desktop.screenshotFrame = o.screenshotFrame;
   desktop.inputScript = o.inputScript;

@@ -41,6 +41,9 @@ std::filesystem::path FindRoot() {
   std::error_code ec;
   auto beside = ExecutableDir() / "Resources";
   if (std::filesystem::is_directory(beside, ec)) return beside;
+  // Installed: <prefix>/bin/thrumbo with its content in <prefix>/share/thrumbo/Resources.
+  auto installed = ExecutableDir().parent_path() / "share" / "thrumbo" / "Resources";
+  if (std::filesystem::is_directory(installed, ec)) return installed;
 #ifdef THRUMBO_DEFAULT_RESOURCES_DIR
   return THRUMBO_DEFAULT_RESOURCES_DIR;
 #else

@@ -1,8 +1,9 @@
 #pragma once
 // Resources — the resource store over the generated Resources/ folder, and templates (prefabs).
 //
-//   Resources::SetRoot(dir) / Root()        where the store reads (default: next to the executable,
-//                                           or $THRUMBO_RESOURCES, or --resources DIR)
+//   Resources::SetRoot(dir) / Root()        where the store reads (default: next to the executable, or
+//                                           <prefix>/share/thrumbo/Resources when installed in
+//                                           <prefix>/bin, or $THRUMBO_RESOURCES, or --resources DIR)
 //   Resources::LoadJson("AudioTable")       "<root>/AudioTable.json"; missing or malformed: one log line, nullopt
 //   Resources::LoadText / LoadBytes(path)   a file of the store by its exact relative path
 //   Resources::Resolve(path, {".png"})      the file a path names, trying the given extensions
