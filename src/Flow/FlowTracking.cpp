@@ -1,0 +1,16 @@
+#include "Flow/FlowTracking.h"
+
+#include "Platform/Engine/Log.h"
+
+namespace FlowTracking {
+
+void ButtonClick(Button button, Screen opened, Screen closed) {
+  Engine::Log::Info(Engine::Log::Format("Tracking: button {0}, opened {1}, closed {2}", Engine::EnumName(button),
+                                        Engine::EnumName(opened), Engine::EnumName(closed)));
+}
+
+void ScreenAutoOpen(Screen opened, Screen closed) {
+  Engine::Log::Info(Engine::Log::Format("Tracking: screen {0} opened, closed {1}", Engine::EnumName(opened), Engine::EnumName(closed)));
+}
+
+}  // namespace FlowTracking

@@ -1,0 +1,18 @@
+#pragma once
+// ATT — the tracking-permission step. Inert on this platform: the system never reports itself ready to
+// ask, so the pre-permission screen is never shown; the flag below still gates the app-open ad.
+//
+//   attTrackingDone    set by the splash sequence (and the ad facade) once the step is behind it
+//   IsOSReady()        marks the check done and answers false
+//   isChecked          whether IsOSReady ran
+class ATT {
+ public:
+  static inline bool isChecked = false;
+  static inline bool _isOSready = false;
+  static inline bool attTrackingDone = false;
+
+  static bool IsOSReady() {
+    isChecked = true;
+    return _isOSready;
+  }
+};
