@@ -76,6 +76,30 @@ TEST_F(ComponentsTest, HiddenRendererDrawsNothingWhileTheSkeletonPlays) {
   EXPECT_EQ(list.triangleCount(), 0u);
 }
 
+TEST_F(ComponentsTest, AdditiveSlotsAndSortingLayersReachTheFramesPicture) {
+  GameObject::Create("camera")->AddComponent<Engine::UI::Camera>();
+  WorldSkeleton* front = MakeWorld();
+  WorldSkeleton* back = MakeWorld();
+  front->transform().localPosition = {3, 0, 0};
+  Frames(1);
+  ASSERT_TRUE(front->skeleton()->SetAttachment("fx", "spark"));
+  // The first made draws first at equal layers; the later layer puts it on top instead.
+  front->meshRenderer()->sortingLayerName = "UI";
+  front->meshRenderer()->sortingOrder = -10;
+  back->meshRenderer()->sortingOrder = 10;
+  Engine::UI::DrawList list;
+  Engine::UI::BuildDrawList(list);
+  std::vector<std::pair<Engine::UI::BlendMode, uint32_t>> commands;
+  for (const auto& c : list.commands())
+    if (c.indexCount > 0) commands.emplace_back(c.blend, c.indexCount);
+  using enum Engine::UI::BlendMode;
+  // back: hat, body, hand; front: the same (one atlas: one run), then its additive spark on top.
+  const std::vector<std::pair<Engine::UI::BlendMode, uint32_t>> want{{Normal, 36}, {Additive, 6}};
+  ASSERT_EQ(commands, want);
+  auto x = [&](size_t index) { return list.vertices()[list.indices()[index]].position.x; };
+  EXPECT_LT(x(0), x(18)) << "the skeleton on the earlier layer is drawn first";
+}
+
 TEST_F(ComponentsTest, TimeScaleAndDisablingStopTheClock) {
   WorldSkeleton* s = MakeWorld();
   s->timeScale = 2;

@@ -92,10 +92,15 @@ void SdlRenderer::Draw(const Engine::UI::DrawList& list, Engine::Color clear) {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    // Straight alpha: additive adds colour × alpha to what lies beneath and leaves the beneath's alpha.
+    const SDL_BlendMode blend = cmd.blend == Engine::UI::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend);
     indices_.assign(list.indices().begin() + cmd.firstIndex, list.indices().begin() + cmd.firstIndex + cmd.indexCount);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices_.data(), int(indices_.size()));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames) {

@@ -10,10 +10,9 @@
 //
 //   SkeletonMeshRenderer     draws the WorldSkeleton of its object; disable it to hide the skeleton while
 //                            it keeps playing
-//     sortingLayerName, sortingOrder, maskInteraction, color (tint)
-//
-// The frame builder orders world renderers by sortingOrder only; sortingLayerName and maskInteraction are
-// kept for the game to read and set, and take effect once the toolkit sorts by layer and has sprite masks.
+//     sortingLayerName, sortingOrder, maskInteraction, color (tint): as every world renderer
+//     (WorldRenderer.h): drawn by layer then order, clipped by the scene's sprite mask when asked;
+//     slots with additive blend add their light to what lies beneath
 #include <string>
 
 #include "Platform/Engine/Component.h"
@@ -25,7 +24,7 @@ namespace Skeletal {
 
 class SkeletonMeshRenderer;
 
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+using SpriteMaskInteraction = Engine::UI::SpriteMaskInteraction;
 
 class WorldSkeleton : public Engine::Component, public SkeletonPlayer {
  public:
@@ -42,9 +41,6 @@ class WorldSkeleton : public Engine::Component, public SkeletonPlayer {
 
 class SkeletonMeshRenderer : public Engine::UI::WorldRenderer {
  public:
-  std::string sortingLayerName = "Default";
-  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
-
   WorldSkeleton* skeleton() const;
   void PopulateMesh(Engine::UI::MeshBuilder& mesh) const override;
 

@@ -8,7 +8,7 @@ namespace Engine::UI {
 
 enum class BehaviourKind {
   Other, RectTransform, Canvas, CanvasGroup, RectMask, Graphic, LayoutGroup, MeshEffect, Selectable, Camera,
-  WorldRenderer, LayoutElement
+  WorldRenderer, LayoutElement, SpriteMask
 };
 
 class Behaviour : public Component {

@@ -4,7 +4,8 @@
 //   renderMode        ScreenSpaceOverlay: drawn last, over everything, in screen pixels;
 //                     ScreenSpaceCamera: screen pixels too, drawn over the world pass but under overlays;
 //                     WorldSpace: its rectangle lives in world units and is drawn through the camera
-//   sortingOrder      higher draws later (on top) and is hit first, among canvases of the same pass
+//   sortingLayerName  the drawing layer (SortingLayer.h): later layers draw on top within a pass
+//   sortingOrder      higher draws later (on top) and is hit first, among canvases of the same pass and layer
 //   overrideSorting   a nested canvas with this set is drawn and hit as a canvas of its own
 //   scaleFactor()     screen pixels per canvas unit; a CanvasScaler on the same object sets it
 //   SetScaleFactor(s) for canvases without a scaler
@@ -13,6 +14,8 @@
 //                     rectangle query call it, so the canvas follows the screen without a frame passing)
 //
 // A canvas adds a RectTransform to its object when it has none.
+#include <string>
+
 #include "Platform/Engine/Object.h"
 #include "Platform/UI/Behaviour.h"
 
@@ -28,6 +31,7 @@ class Canvas : public Behaviour {
   BehaviourKind kind() const override { return BehaviourKind::Canvas; }
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   bool overrideSorting = false;
   float planeDistance = 100;

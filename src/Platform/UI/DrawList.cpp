@@ -8,14 +8,17 @@ void DrawList::Clear() {
   commands_.clear();
   texture_ = nullptr;
   clip_.reset();
+  blend_ = BlendMode::Normal;
 }
 
-// A new command starts whenever the texture or the clip differs from the last one.
+// A new command starts whenever the texture, the clip or the blend mode differs from the last one.
 DrawCommand& DrawList::Current() {
-  if (commands_.empty() || commands_.back().texture != texture_ || commands_.back().clip != clip_) {
+  if (commands_.empty() || commands_.back().texture != texture_ || commands_.back().clip != clip_ ||
+      commands_.back().blend != blend_) {
     DrawCommand cmd;
     cmd.texture = texture_;
     cmd.clip = clip_;
+    cmd.blend = blend_;
     cmd.firstIndex = static_cast<uint32_t>(indices_.size());
     commands_.push_back(cmd);
   }

@@ -3,8 +3,9 @@
 //
 //   DrawVertex            position in screen pixels (origin bottom-left, y up), uv (0,0 = texture's
 //                         top-left, v downwards), colour (straight alpha, tint × alpha already applied)
-//   DrawCommand           a run of indices sharing one texture (null = plain colour) and one clip rectangle
-//   DrawList::SetTexture / SetClip / ClearClip    state for the triangles added next
+//   DrawCommand           a run of indices sharing one texture (null = plain colour), one clip rectangle
+//                         and one blend mode (Normal: over what lies beneath; Additive: added to it, glows)
+//   DrawList::SetTexture / SetClip / SetBlend     state for the triangles added next
 //   DrawList::AddQuad(corners, uvs, colour)       corners bottom-left, top-left, top-right, bottom-right
 //   DrawList::AddTriangle, AddVertex + AddIndex   free geometry (radial fills, skeleton meshes)
 //
@@ -20,6 +21,8 @@ namespace Engine::UI {
 
 class Texture;
 
+enum class BlendMode { Normal, Additive };
+
 struct DrawVertex {
   Vec2 position;
   Vec2 uv;
@@ -29,6 +32,7 @@ struct DrawVertex {
 struct DrawCommand {
   const Texture* texture = nullptr;
   std::optional<Rect> clip;  // screen pixels; nullopt = no clipping
+  BlendMode blend = BlendMode::Normal;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 };
@@ -42,6 +46,7 @@ class DrawList {
   void SetTexture(const Texture* texture) { texture_ = texture; }
   void SetClip(std::optional<Rect> clip) { clip_ = clip; }
   const std::optional<Rect>& clip() const { return clip_; }
+  void SetBlend(BlendMode blend) { blend_ = blend; }
 
   void AddQuad(const Vec2 corners[4], const Vec2 uvs[4], Color color);
   // An axis-aligned untextured rectangle in screen pixels.
@@ -66,6 +71,7 @@ class DrawList {
   std::vector<DrawCommand> commands_;
   const Texture* texture_ = nullptr;
   std::optional<Rect> clip_;
+  BlendMode blend_ = BlendMode::Normal;
   Vec2 screenSize_{};
 };
 

@@ -82,11 +82,13 @@ void Shadow::AppendCopies(MeshBuilder& mesh, const Vec2* offsets, int count) con
     }
     for (const auto& run : runs) {
       mesh.SetTexture(run.texture);
+      mesh.SetBlend(run.blend);
       for (uint32_t i = 0; i + 2 < run.indexCount; i += 3)
         mesh.AddTriangle(base + indices[run.firstIndex + i], base + indices[run.firstIndex + i + 1],
                          base + indices[run.firstIndex + i + 2]);
     }
   }
+  mesh.SetBlend(BlendMode::Normal);
 }
 
 void Shadow::ModifyMesh(MeshBuilder& mesh) const { AppendCopies(mesh, &effectDistance, 1); }

@@ -7,6 +7,7 @@ void MeshBuilder::Clear() {
   indices_.clear();
   runs_.clear();
   texture_ = nullptr;
+  blend_ = BlendMode::Normal;
 }
 
 void MeshBuilder::SetTexture(const Texture* texture) { texture_ = texture; }
@@ -17,8 +18,8 @@ uint32_t MeshBuilder::AddVertex(Vec2 position, Vec2 uv, Color color) {
 }
 
 void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  if (runs_.empty() || runs_.back().texture != texture_)
-    runs_.push_back({texture_, static_cast<uint32_t>(indices_.size()), 0});
+  if (runs_.empty() || runs_.back().texture != texture_ || runs_.back().blend != blend_)
+    runs_.push_back({texture_, static_cast<uint32_t>(indices_.size()), 0, blend_});
   indices_.push_back(a);
   indices_.push_back(b);
   indices_.push_back(c);

@@ -2,15 +2,17 @@
 // MeshBuilder — what one graphic draws, in its rectangle's own space, before the canvas places it.
 //
 //   SetTexture(t)                 triangles added next sample t (null = plain colour)
+//   SetBlend(mode)                triangles added next blend by mode (Normal unless set)
 //   AddVertex(pos, uv, colour)    answers the index; uv (0,0) = texture top-left
 //   AddTriangle(a, b, c)          indices; AddQuad(pos[4], uv[4], colour) = bottom-left, top-left,
 //                                 top-right, bottom-right
-//   runs()                        consecutive index ranges sharing a texture
+//   runs()                        consecutive index ranges sharing a texture and a blend mode
 // A graphic's mesh is rebuilt every frame it is drawn; it holds no state of its own between frames.
 #include <cstdint>
 #include <vector>
 
 #include "Platform/Engine/Math.h"
+#include "Platform/UI/DrawList.h"
 
 namespace Engine::UI {
 
@@ -28,10 +30,12 @@ class MeshBuilder {
     const Texture* texture;
     uint32_t firstIndex;
     uint32_t indexCount;
+    BlendMode blend = BlendMode::Normal;
   };
 
   void Clear();
   void SetTexture(const Texture* texture);
+  void SetBlend(BlendMode blend) { blend_ = blend; }
   uint32_t AddVertex(Vec2 position, Vec2 uv, Color color);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   void AddQuad(const Vec2 positions[4], const Vec2 uvs[4], Color color);
@@ -49,6 +53,7 @@ class MeshBuilder {
   std::vector<uint32_t> indices_;
   std::vector<Run> runs_;
   const Texture* texture_ = nullptr;
+  BlendMode blend_ = BlendMode::Normal;
 };
 
 }  // namespace Engine::UI

@@ -43,8 +43,24 @@ void Emit(DrawList& out, const MeshBuilder& mesh, const Affine2D& m, Color tint,
   }
   for (const auto& run : mesh.runs()) {
     out.SetTexture(run.texture);
+    out.SetBlend(run.blend);
     out.AppendIndices(mesh.indices().data() + run.firstIndex, run.indexCount, base);
   }
+}
+
+// The screen less a rectangle, as up to four clip rectangles that do not overlap: left and right of it at
+// full height, below and above it between them.
+std::vector<Rect> OutsideStrips(Rect screen, Rect hole) {
+  std::vector<Rect> strips;
+  const float x0 = std::clamp(hole.x, screen.x, screen.xMax()), x1 = std::clamp(hole.xMax(), screen.x, screen.xMax());
+  const float y0 = std::clamp(hole.y, screen.y, screen.yMax()), y1 = std::clamp(hole.yMax(), screen.y, screen.yMax());
+  const Rect candidates[4] = {{screen.x, screen.y, x0 - screen.x, screen.height},
+                              {x1, screen.y, screen.xMax() - x1, screen.height},
+                              {x0, screen.y, x1 - x0, y0 - screen.y},
+                              {x0, y1, x1 - x0, screen.yMax() - y1}};
+  for (const Rect& r : candidates)
+    if (r.width > 0 && r.height > 0) strips.push_back(r);
+  return strips;
 }
 
 void EmitGraphic(DrawList& out, MeshBuilder& mesh, const detail::GraphicItem& item) {
@@ -70,11 +86,23 @@ void BuildDrawList(DrawList& out) {
 
   if (camera) {
     Affine2D view = camera->WorldToScreenMatrix();
+    std::optional<Rect> mask;
+    if (SpriteMask* m = f.scene.mask; m && m->IsAlive() && m->sprite)
+      mask = detail::ScreenBounds(view * m->transform().WorldMatrix(), m->LocalRect());
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     for (WorldRenderer* r : f.scene.renderers) {
+      if (r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask && !mask) continue;
       f.mesh.Clear();
       r->PopulateMesh(f.mesh);
       if (f.mesh.empty()) continue;
-      Emit(out, f.mesh, view * r->transform().WorldMatrix(), r->color, 1.0f, std::nullopt);
+      const Affine2D m = view * r->transform().WorldMatrix();
+      if (r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+        Emit(out, f.mesh, m, r->color, 1.0f, mask);
+      } else if (r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && mask) {
+        for (const Rect& strip : OutsideStrips(screen, *mask)) Emit(out, f.mesh, m, r->color, 1.0f, strip);
+      } else {
+        Emit(out, f.mesh, m, r->color, 1.0f, std::nullopt);
+      }
     }
   }
 
@@ -86,6 +114,7 @@ void BuildDrawList(DrawList& out) {
   }
   out.SetClip(std::nullopt);
   out.SetTexture(nullptr);
+  out.SetBlend(BlendMode::Normal);
 }
 
 const DrawList& CurrentDrawList() { return F().current; }

@@ -17,4 +17,11 @@ void SpriteRenderer::PopulateMesh(MeshBuilder& mesh) const {
   mesh.AddQuad(p, uv, color);
 }
 
+Rect SpriteMask::LocalRect() const {
+  if (!sprite) return {};
+  Vec2 size = sprite->size() / sprite->pixelsPerUnit();
+  Vec2 origin = -(sprite->pivot() * size);
+  return {origin.x, origin.y, size.x, size.y};
+}
+
 }  // namespace Engine::UI

@@ -1,3 +1,4 @@
+#include "Platform/UI/SortingLayer.h"
 #include "Platform/UI/detail/CanvasWalk.h"
 
 #include <algorithm>
@@ -70,6 +71,9 @@ struct Collector {
           break;
         }
         case BehaviourKind::WorldRenderer: out.renderers.push_back(static_cast<WorldRenderer*>(b)); break;
+        case BehaviourKind::SpriteMask:
+          if (!out.mask) out.mask = static_cast<SpriteMask*>(b);
+          break;
         default: break;
       }
     }
@@ -199,6 +203,7 @@ void CollectScene(SceneUI& out) {
   out.canvases.clear();
   out.renderers.clear();
   out.camera = nullptr;
+  out.mask = nullptr;
   Collector collector{out};
   for (Scene* scene : SceneManager::LoadedScenes())
     for (const auto& root : scene->rootObjects()) collector.Visit(root.get(), nullptr);
@@ -206,10 +211,17 @@ void CollectScene(SceneUI& out) {
   std::stable_sort(out.canvases.begin(), out.canvases.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
     int pa = PassOf(a), pb = PassOf(b);
     if (pa != pb) return pa < pb;
+    int la = SortingLayer::GetLayerValueFromName(a.canvas->sortingLayerName);
+    int lb = SortingLayer::GetLayerValueFromName(b.canvas->sortingLayerName);
+    if (la != lb) return la < lb;
     return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
-  std::stable_sort(out.renderers.begin(), out.renderers.end(),
-                   [](WorldRenderer* a, WorldRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.renderers.begin(), out.renderers.end(), [](WorldRenderer* a, WorldRenderer* b) {
+    int la = SortingLayer::GetLayerValueFromName(a->sortingLayerName);
+    int lb = SortingLayer::GetLayerValueFromName(b->sortingLayerName);
+    if (la != lb) return la < lb;
+    return a->sortingOrder < b->sortingOrder;
+  });
 }
 
 void WalkCanvas(const CanvasBatch& batch, Camera* camera, std::vector<GraphicItem>& out) {

@@ -13,6 +13,7 @@ class Graphic;
 class Camera;
 class MeshEffect;
 class WorldRenderer;
+class SpriteMask;
 }  // namespace Engine::UI
 
 namespace Engine::UI::detail {
@@ -36,8 +37,9 @@ struct CanvasBatch {
 
 // Everything the frame draws, from one pass over the loaded scenes.
 struct SceneUI {
-  std::vector<CanvasBatch> canvases;  // drawing order: world-space, screen-space-camera, overlay; by sorting order
-  std::vector<WorldRenderer*> renderers;  // by sorting order
+  std::vector<CanvasBatch> canvases;  // drawing order: world-space, screen-space-camera, overlay; by layer, then order
+  std::vector<WorldRenderer*> renderers;  // by sorting layer, then sorting order
+  SpriteMask* mask = nullptr;             // the first active sprite mask
   Camera* camera = nullptr;               // the main camera
 };
 void CollectScene(SceneUI& out);
