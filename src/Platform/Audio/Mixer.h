@@ -33,6 +33,9 @@
 //
 // Clips are held (shared) by the mixer from the first command that names them until the mixer goes, so the
 // audio side never frees memory.
+//
+// The code: MixerFrame.cpp (the frame side), MixerRender.cpp (the audio side), detail/Interpolation.h
+// (reading clips, pitched or not), detail/MixerState.h (the types both sides share).
 #include <array>
 #include <atomic>
 #include <cstdint>
