@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git mold
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libcli11-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev libcpp-httplib-dev
   libkissfft-dev libsndfile1-dev libfluidsynth-dev musescore-general-soundfont-small
   librsvg2-dev libcairo2-dev espeak-ng libespeak-ng-dev fonts-dejavu-core

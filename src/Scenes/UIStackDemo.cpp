@@ -5,6 +5,7 @@
 #include "Canvas/CanvasFollowDevice.h"
 #include "Canvas/CanvasManager.h"
 #include "Canvas/DialogMessage.h"
+#include "Canvas/ScreenKit.h"
 #include "Foundation/EventDispatcher.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Resources.h"
@@ -19,7 +20,6 @@
 #include "Scenes/Templates/DemoScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/ScreenTemplates.h"
-#include "Scenes/Templates/UIArt.h"
 
 namespace Thrumbo {
 namespace {
@@ -60,28 +60,27 @@ void BuildMenu(Engine::GameObject& root) {
   Engine::GameObject* column = Templates::BuildDemoMenu(root, "UI stack check");
   const Engine::Vec2 size = UIStackDemoLayout::kButtonSize;
   auto add = [&](const char* name, const char* text, const char* art, Engine::Color colour, auto action) {
-    Engine::UI::Button* b = Templates::MakeButton(column, name, text, art, colour, {0.5f, 0.5f}, {0, 0}, size);
-    b->onClick.AddListener(action);
+    Kit::Button(column, {.name = name, .text = text, .art = art, .fallback = colour, .onClick = action, .box = size});
   };
-  add("PopupButton", "Open popup", "Buttons/ButtonBlue", Templates::kBlue,
+  add("PopupButton", "Open popup", "Buttons/ButtonBlue", Kit::kBlue,
       [] { Korvel::UIManager::CanvasManager::Instance()->Push(kPopupName); });
-  add("ToastButton", "Show a toast", "Buttons/ButtonGreen", Templates::kGreen,
+  add("ToastButton", "Show a toast", "Buttons/ButtonGreen", Kit::kGreen,
       [] { Toast("Hello from the event bus"); });
-  add("TwoToastsButton", "Two toasts", "Buttons/ButtonYellow", Templates::kYellow, [] {
+  add("TwoToastsButton", "Two toasts", "Buttons/ButtonYellow", Kit::kYellow, [] {
     Toast("First toast");
     Toast("Second toast");
   });
-  add("DialogButton", "Yes / No dialog", "Buttons/ButtonPurple", Templates::kPurple, [] {
+  add("DialogButton", "Yes / No dialog", "Buttons/ButtonPurple", Kit::kPurple, [] {
     DialogMessage::Instance()->OpenDialog("Question", "Do you like the beat?", "No", "Yes",
                                           [] { Toast("You chose Yes"); }, [] { Toast("You chose No"); });
   });
-  add("OkDialogButton", "OK dialog", "Buttons/ButtonRed", Templates::kRed, [] {
+  add("OkDialogButton", "OK dialog", "Buttons/ButtonRed", Kit::kRed, [] {
     DialogMessage::Instance()->OpenDialog("Notice", "A dialog with one button", [] { Toast("OK pressed"); });
   });
 
   Engine::GameObject* safe = root.Find("SafeArea");
-  Engine::UI::Text* readout = Templates::Label(safe ? safe : &root, "FitReadout", "", 28, Engine::Color::White(),
-                                               {0.5f, 0}, {0, 60}, {0, 90});
+  Engine::UI::Text* readout =
+      Kit::Label(safe ? safe : &root, {.name = "FitReadout", .size = 28, .anchor = {0.5f, 0}, .at = {0, 60}, .box = {0, 90}});
   // As wide as the screen, so a portrait window wraps the line instead of cutting it.
   auto* readoutRect = readout->rectTransform();
   readoutRect->SetAnchors({0, 0}, {1, 0});

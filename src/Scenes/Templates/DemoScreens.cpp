@@ -10,20 +10,21 @@
 #include "Platform/UI/LayoutGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scenes/Templates/PopupAnimation.h"
-#include "Scenes/Templates/UIArt.h"
+#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 
+using namespace Thrumbo::Kit;
+
 Engine::GameObject* BuildDemoMenu(Engine::GameObject& root, const std::string& title) {
   root.AddComponent<Engine::UI::RectTransform>()->Stretch();
-  auto* backdrop = Stretch(&root, "Backdrop")->gameObject()->AddComponent<Engine::UI::Image>();
-  backdrop->color = {0.23f, 0.16f, 0.47f, 1};
+  Panel(&root, {.name = "Backdrop", .color = {0.23f, 0.16f, 0.47f, 1}, .stretch = true});
 
-  Engine::GameObject* safe = Stretch(&root, "SafeArea")->gameObject();
+  Engine::GameObject* safe = Box(&root, {.name = "SafeArea", .stretch = true})->gameObject();
   safe->AddComponent<SafeArea>();
-  Label(safe, "Title", title, 64, Engine::Color::White(), {0.5f, 1}, {0, -90}, {1400, 110});
+  Label(safe, {.name = "Title", .text = title, .size = 64, .anchor = {0.5f, 1}, .at = {0, -90}, .box = {1400, 110}});
 
-  Engine::UI::RectTransform* column = Rect(safe, "Buttons", {0.5f, 0.5f}, {0, -60}, {420, 640});
+  Engine::UI::RectTransform* column = Box(safe, {.name = "Buttons", .at = {0, -60}, .box = {420, 640}});
   auto* layout = column->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
   layout->spacing = 24;
   layout->childAlignment = Engine::UI::TextAnchor::UpperCenter;
@@ -37,15 +38,23 @@ Engine::GameObject* BuildDemoMenu(Engine::GameObject& root, const std::string& t
 void BuildDemoPopup(Engine::GameObject& root) {
   Engine::UI::RectTransform* content = BuildPopupShell(root, "Panels/PopupSmall", {760, 520});
   Engine::GameObject* panel = content->gameObject();
-  Label(panel, "Title", "Demo popup", 54, kInk, {0.5f, 0.5f}, {0, 170}, {640, 90});
-  Label(panel, "Message", "Escape or the cross closes me", 34, kInk, {0.5f, 0.5f}, {0, 40}, {660, 120});
+  Label(panel, {.name = "Title", .text = "Demo popup", .size = 54, .color = kInk, .at = {0, 170}, .box = {640, 90}});
+  Label(panel, {.name = "Message",
+                .text = "Escape or the cross closes me",
+                .size = 34,
+                .color = kInk,
+                .at = {0, 40},
+                .box = {660, 120}});
 
-  Engine::UI::Button* shake =
-      MakeButton(panel, "ShakeButton", "Shake", "Buttons/ButtonBlue", kBlue, {0.5f, 0.5f}, {0, -150}, {320, 120});
-  Engine::UI::Button* close =
-      MakeButton(panel, "CloseButton", "", "Buttons/RoundRed", kRed, {0.5f, 0.5f}, {340, 220}, {110, 110});
-  Picture(close->gameObject(), "Cross", "Icons/Cross", Engine::Color::White(), {0.5f, 0.5f}, {0, 4}, {64, 64})
-      ->raycastTarget = false;
+  Engine::UI::Button* shake = Button(panel, {.name = "ShakeButton",
+                                             .text = "Shake",
+                                             .art = "Buttons/ButtonBlue",
+                                             .fallback = kBlue,
+                                             .at = {0, -150},
+                                             .box = {320, 120}});
+  Engine::UI::Button* close = Button(
+      panel, {.name = "CloseButton", .art = "Buttons/RoundRed", .fallback = kRed, .at = {340, 220}, .box = {110, 110}});
+  Icon(close->gameObject(), {.name = "Cross", .art = "Icons/Cross", .preserveAspect = false, .at = {0, 4}});
   close->gameObject()->AddComponent<Korvel::UIManager::AndroidBackButton>();
 
   auto* popup = root.AddComponent<Korvel::UIManager::DemoPopup>();

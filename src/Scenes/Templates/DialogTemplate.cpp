@@ -8,27 +8,30 @@
 #include "Platform/UI/Text.h"
 #include "Scenes/Templates/PopupAnimation.h"
 #include "Scenes/Templates/ScreenTemplates.h"
-#include "Scenes/Templates/UIArt.h"
+#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
+
+using namespace Thrumbo::Kit;
 
 void BuildDialogMessage(Engine::GameObject& root) {
   root.AddComponent<Engine::UI::RectTransform>()->Stretch();
   Engine::GameObject* panelRoot = Engine::GameObject::Create("DialogPanel", &root);
   Engine::GameObject* panel = BuildPopupShell(*panelRoot, "Panels/PopupSmall", {760, 520})->gameObject();
 
-  Engine::UI::Text* title = Label(panel, "Title", "", 50, kInk, {0.5f, 0.5f}, {0, 175}, {620, 80});
-  Engine::UI::Text* message = Label(panel, "Message", "", 32, kInk, {0.5f, 0.5f}, {0, 40}, {660, 170});
-  Engine::UI::Button* ok =
-      MakeButton(panel, "OkButton", "OK", "Buttons/ButtonGreen", kGreen, {0.5f, 0.5f}, {0, -160}, {300, 112});
-  Engine::UI::Button* no =
-      MakeButton(panel, "NoButton", "No", "Buttons/ButtonRed", kRed, {0.5f, 0.5f}, {-170, -160}, {300, 112});
-  Engine::UI::Button* yes =
-      MakeButton(panel, "YesButton", "Yes", "Buttons/ButtonGreen", kGreen, {0.5f, 0.5f}, {170, -160}, {300, 112});
-  Engine::UI::Button* close =
-      MakeButton(panel, "CloseButton", "", "Buttons/RoundRed", kRed, {0.5f, 0.5f}, {340, 220}, {110, 110});
-  Picture(close->gameObject(), "Cross", "Icons/Cross", Engine::Color::White(), {0.5f, 0.5f}, {0, 4}, {64, 64})
-      ->raycastTarget = false;
+  Engine::UI::Text* title =
+      Label(panel, {.name = "Title", .size = 50, .color = kInk, .at = {0, 175}, .box = {620, 80}});
+  Engine::UI::Text* message =
+      Label(panel, {.name = "Message", .size = 32, .color = kInk, .at = {0, 40}, .box = {660, 170}});
+  auto button = [panel](const char* name, const char* text, const char* art, Engine::Color fallback, Engine::Vec2 at) {
+    return Button(panel, {.name = name, .text = text, .art = art, .fallback = fallback, .at = at, .box = {300, 112}});
+  };
+  Engine::UI::Button* ok = button("OkButton", "OK", "Buttons/ButtonGreen", kGreen, {0, -160});
+  Engine::UI::Button* no = button("NoButton", "No", "Buttons/ButtonRed", kRed, {-170, -160});
+  Engine::UI::Button* yes = button("YesButton", "Yes", "Buttons/ButtonGreen", kGreen, {170, -160});
+  Engine::UI::Button* close = Button(
+      panel, {.name = "CloseButton", .art = "Buttons/RoundRed", .fallback = kRed, .at = {340, 220}, .box = {110, 110}});
+  Icon(close->gameObject(), {.name = "Cross", .art = "Icons/Cross", .preserveAspect = false, .at = {0, 4}});
   close->gameObject()->AddComponent<Korvel::UIManager::AndroidBackButton>();
 
   auto* dialog = root.AddComponent<DialogMessage>();

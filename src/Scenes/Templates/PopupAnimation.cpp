@@ -7,7 +7,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
-#include "Scenes/Templates/UIArt.h"
+#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 namespace {
@@ -63,16 +63,12 @@ Engine::UI::RectTransform* BuildPopupShell(Engine::GameObject& root, const std::
   root.AddComponent<Engine::UI::CanvasGroup>();
 
   // The backdrop takes every click that misses the panel, so nothing beneath the popup reacts.
-  Engine::UI::RectTransform* dim = Stretch(&root, "Dim");
-  auto* dimImage = dim->gameObject()->AddComponent<Engine::UI::Image>();
-  dimImage->sprite = Art("Panels/Dim");
-  dimImage->color = dimImage->sprite ? Engine::Color::White() : kDim;
+  Kit::Panel(&root, {.name = "Dim", .art = "Panels/Dim", .fallback = Kit::kDim, .stretch = true});
 
-  Engine::UI::Image* panel = Picture(&root, "Content", art, kCream, {0.5f, 0.5f}, {0, 0}, size);
+  Engine::UI::Image* panel = Kit::Panel(&root, {.name = "Content", .art = art, .fallback = Kit::kCream, .box = size});
 
-  Engine::UI::RectTransform* blocker = Stretch(&root, "BlockClick");
-  auto* blockImage = blocker->gameObject()->AddComponent<Engine::UI::Image>();
-  blockImage->color = Engine::Color::Clear();  // invisible, but it still takes the pointer
+  // Invisible, but it still takes the pointer.
+  Engine::UI::Image* blocker = Kit::Panel(&root, {.name = "BlockClick", .color = Engine::Color::Clear(), .stretch = true});
   blocker->gameObject()->SetActive(false);
 
   auto* animator = root.AddComponent<Engine::UI::Animator>();

@@ -8,7 +8,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scenes/Templates/ScreenTemplates.h"
-#include "Scenes/Templates/UIArt.h"
+#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 namespace {
@@ -46,9 +46,10 @@ void BuildToastItem(Engine::GameObject& root) {
   rect->SetSizeDelta(kToastSize);
   auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
   group->blocksRaycasts = false;  // a toast never swallows a tap meant for the screen beneath
-  Picture(&root, "Panel", "Panels/Toast", {0.12f, 0.10f, 0.18f, 0.88f}, {0.5f, 0.5f}, {0, 0}, kToastSize);
+  Kit::Panel(&root, {.name = "Panel", .art = "Panels/Toast", .fallback = Engine::Color{0.12f, 0.10f, 0.18f, 0.88f},
+                     .box = kToastSize});
   Engine::UI::Text* text =
-      Label(&root, "Text", "", 38, Engine::Color::White(), {0.5f, 0.5f}, {0, 0}, {kToastSize.x - 60, kToastSize.y});
+      Kit::Label(&root, {.name = "Text", .size = 38, .box = {kToastSize.x - 60, kToastSize.y}});
   auto* animator = root.AddComponent<Engine::UI::Animator>();
   animator->controller = ToastController();
   animator->updateMode = Engine::UI::Animator::UpdateMode::UnscaledTime;  // toasts also show over a paused game
@@ -60,8 +61,8 @@ void BuildToastItem(Engine::GameObject& root) {
 }
 
 ToastMgr* BuildToastLayer(Engine::GameObject* parent) {
-  Engine::UI::RectTransform* rect = Rect(parent, "Toasts", {0.5f, 1}, {0, -40}, {kToastSize.x, 600});
-  rect->SetPivot({0.5f, 1});
+  Engine::UI::RectTransform* rect =
+      Kit::Box(parent, {.name = "Toasts", .anchor = {0.5f, 1}, .at = {0, -40}, .box = {kToastSize.x, 600}, .pivot = {0.5f, 1}});
   auto* layout = rect->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
   layout->spacing = 16;
   layout->childAlignment = Engine::UI::TextAnchor::UpperCenter;
