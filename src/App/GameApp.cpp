@@ -5,7 +5,8 @@
 #include <iostream>
 
 #include "FirebaseServices/PrintRemote.h"
-#include "GameData/ContentCheck.h"
+#include "DevChecks/CheckScenes.h"
+#include "DevChecks/ContentCheck.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
@@ -86,6 +87,7 @@ int RunGame(const CommandLine& o) {
   }
 
   RegisterAllScenes();
+  DevChecks::RegisterCheckScenes();
   if (o.printRemote) {
     Engine::AudioOutput::Open();
     int code = PrintRemoteConfig();

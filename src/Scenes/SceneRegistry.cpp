@@ -1,19 +1,9 @@
 #include "Scenes/SceneRegistry.h"
 
-#include "Scenes/AudioCheckScene.h"
 #include "Scenes/SplashScene.h"
-#include "Scenes/SkeletonGallery.h"
-#include "Scenes/UIGallery.h"
-#include "Scenes/UIStackDemo.h"
 
 namespace Thrumbo {
 
-void RegisterAllScenes() {
-  RegisterSplashScene();
-  RegisterUIGallery();
-  RegisterSkeletonGallery();
-  RegisterAudioCheckScene();
-  RegisterUIStackDemo();
-}
+void RegisterAllScenes() { RegisterSplashScene(); }
 
 }  // namespace Thrumbo

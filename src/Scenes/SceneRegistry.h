@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the game (and the developer check scenes) with the engine.
+// Registers every scene of the game with the engine (the developer check scenes register apart, in
+// DevChecks/CheckScenes.h).
 
 namespace Thrumbo {
 void RegisterAllScenes();

@@ -14,7 +14,7 @@
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
-#include "Scenes/AudioCheckScene.h"
+#include "DevChecks/AudioCheckScene.h"
 
 using namespace AudioManagerTest;
 using Korvel::Audio::AudioObjectController;

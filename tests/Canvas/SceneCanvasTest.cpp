@@ -11,7 +11,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Scenes/SplashScene.h"
-#include "Scenes/UIStackDemo.h"
+#include "DevChecks/UIStackDemo.h"
 
 namespace CanvasTest {
 namespace {

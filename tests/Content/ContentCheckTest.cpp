@@ -1,6 +1,6 @@
 // The content check over the generated Resources/ folder: the real build passes it, and each kind of
 // damage a content change could do is caught and named.
-#include "GameData/ContentCheck.h"
+#include "DevChecks/ContentCheck.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>

@@ -1,4 +1,6 @@
-#include "Scenes/AudioCheckScene.h"
+#include "DevChecks/AudioCheckScene.h"
+
+#include "DevChecks/CheckScenes.h"
 
 #include <string>
 #include <vector>
@@ -81,8 +83,11 @@ void BuildAudioCheckScene(Engine::Scene&) {
   stage->AddComponent<AudioCheckConductor>()->slots = std::move(slots);
 }
 
+const DevChecks::CheckScene kScene{"AudioCheck", "the home music and two loops restarted at every bar",
+                                   BuildAudioCheckScene};
+
 }  // namespace
 
-void RegisterAudioCheckScene() { Engine::SceneManager::Register("AudioCheck", BuildAudioCheckScene); }
+void RegisterAudioCheckScene() { kScene.Register(); }
 
 }  // namespace Thrumbo

@@ -23,7 +23,7 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
-#include "Platform/UI/Gallery.h"
+#include "DevChecks/UIGallery.h"
 #include "Platform/UI/UI.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-#include "Scenes/UIStackDemo.h"
+#include "DevChecks/UIStackDemo.h"
 
 #include <cstdio>
 
@@ -6,6 +6,7 @@
 #include "Canvas/CanvasManager.h"
 #include "Canvas/DialogMessage.h"
 #include "Canvas/ScreenKit.h"
+#include "DevChecks/CheckScenes.h"
 #include "Foundation/EventDispatcher.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Resources.h"
@@ -102,12 +103,13 @@ void BuildScene(Engine::Scene&) {
   Templates::BuildToastLayer(overlay);  // over the dialog, so its answer shows
 }
 
-}  // namespace
-
-void RegisterUIStackDemo() {
+const DevChecks::CheckScene kScene{"UIStackDemo", "popups, toasts, the dialog and the back key", BuildScene, [] {
   Engine::UI::Install();
   Engine::Resources::RegisterTemplate(kMenuTemplate, BuildMenu);
-  Engine::SceneManager::Register("UIStackDemo", BuildScene);
-}
+}};
+
+}  // namespace
+
+void RegisterUIStackDemo() { kScene.Register(); }
 
 }  // namespace Thrumbo

@@ -1,4 +1,4 @@
-#include "Platform/UI/Gallery.h"
+#include "DevChecks/UIGallery.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "DevChecks/CheckScenes.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
@@ -596,5 +598,12 @@ void BuildGallery() {
 void RegisterGalleryTemplate() {
   Resources::RegisterTemplate("UIGallery", [](GameObject& root) { Build(&root); });
 }
+
+namespace {
+const Thrumbo::DevChecks::CheckScene kScene{"UIGallery", "every UI widget", [](Scene&) { BuildGallery(); }, [] {
+  Install();
+  RegisterGalleryTemplate();
+}};
+}  // namespace
 
 }  // namespace Engine::UI

@@ -8,8 +8,8 @@
 
 #include "Platform/Engine/Find.h"
 #include "Platform/Tween/Manager.h"
-#include "Platform/UI/Gallery.h"
-#include "UIFixture.h"
+#include "DevChecks/UIGallery.h"
+#include "UI/UIFixture.h"
 
 using Engine::PointerAction;
 using Engine::Vec2;

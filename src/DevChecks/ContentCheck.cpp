@@ -1,4 +1,4 @@
-#include "GameData/ContentCheck.h"
+#include "DevChecks/ContentCheck.h"
 
 #include <kiss_fftr.h>
 

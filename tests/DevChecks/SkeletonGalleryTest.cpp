@@ -8,7 +8,7 @@
 #include "Animation/SpineUIAnimationController.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Scene.h"
-#include "Scenes/SkeletonGallery.h"
+#include "DevChecks/SkeletonGallery.h"
 #include "Support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Scenes/SkeletonGallery.h"
+#include "DevChecks/SkeletonGallery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Animation/SkeletonNames.h"
+#include "DevChecks/CheckScenes.h"
 #include "Animation/SpineUIAnimationController.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Engine/GameObject.h"
@@ -302,11 +303,11 @@ void Build() {
   }
 }
 
+const DevChecks::CheckScene kScene{"SkeletonGallery", "the twenty characters in every skin and dance",
+                                   [](Engine::Scene&) { Build(); }, [] { UI::Install(); }};
+
 }  // namespace
 
-void RegisterSkeletonGallery() {
-  UI::Install();
-  Engine::SceneManager::Register("SkeletonGallery", [](Engine::Scene&) { Build(); });
-}
+void RegisterSkeletonGallery() { kScene.Register(); }
 
 }  // namespace Thrumbo
