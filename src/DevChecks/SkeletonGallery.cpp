@@ -11,6 +11,7 @@
 #include "Animation/SkeletonNames.h"
 #include "DevChecks/CheckScenes.h"
 #include "Animation/SpineUIAnimationController.h"
+#include "Canvas/ScreenKit.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
@@ -196,32 +197,6 @@ class GalleryDirector : public Engine::Component {
   float sinceChange_ = 0;
 };
 
-std::shared_ptr<const UI::Font> GalleryFont(const char* file) {
-  if (Engine::Resources::Resolve(std::string("Fonts/") + file, {".ttf"}).empty()) return nullptr;
-  return UI::Font::Load(std::string("Fonts/") + file);
-}
-
-UI::RectTransform* Place(GameObject* parent, const char* name, Rect r) {
-  auto* rt = GameObject::Create(name, parent)->AddComponent<UI::RectTransform>();
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetAnchoredPosition(r.center());
-  rt->SetSizeDelta(r.size());
-  return rt;
-}
-
-UI::Text* Label(GameObject* parent, Rect r, const std::string& text, std::shared_ptr<const UI::Font> font, int size,
-                Color colour) {
-  UI::Text* t = Place(parent, "Label", r)->gameObject()->AddComponent<UI::Text>();
-  t->font = std::move(font);
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = UI::TextAnchor::MiddleCenter;
-  t->color = colour;
-  t->raycastTarget = false;
-  return t;
-}
-
 // The box around the setup pose in every skin (hats and collars make some skins taller).
 Rect SetupBounds(const std::shared_ptr<const Skeletal::SkeletonData>& data) {
   Skeletal::Skeleton probe(data);
@@ -250,21 +225,16 @@ void Build() {
   scaler->uiScaleMode = UI::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = kReference;
   scaler->matchWidthOrHeight = 0.5f;
-  auto* backdrop = GameObject::Create("Backdrop", canvasGo)->AddComponent<UI::RectTransform>();
-  backdrop->Stretch();
-  auto* back = backdrop->gameObject()->AddComponent<UI::Image>();
-  back->color = {0.1f, 0.11f, 0.2f, 1};
-  back->raycastTarget = false;
-  auto* stage = GameObject::Create("Stage", canvasGo)->AddComponent<UI::RectTransform>();
-  stage->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  stage->SetPivot({0.5f, 0.5f});
-  stage->SetSizeDelta(kReference);
+  Kit::Panel(canvasGo, {.name = "Backdrop", .color = {0.1f, 0.11f, 0.2f, 1}, .raycast = false, .stretch = true});
+  GameObject* stage = Kit::Box(canvasGo, {.name = "Stage", .box = kReference})->gameObject();
 
-  auto bold = GalleryFont("DejaVuSans-Bold"), regular = GalleryFont("DejaVuSans");
-  Label(stage->gameObject(), {0, kReference.y - 52, kReference.x, 44}, "Skeleton gallery", bold, 30,
-        {1, 0.92f, 0.55f, 1});
-  UI::Text* status = Label(stage->gameObject(), {0, kReference.y - 84, kReference.x, 26},
-                           "Space: next skin   ·   Right arrow: next animation", regular, 16, {1, 1, 1, 0.7f});
+  Kit::Label(stage, {.text = "Skeleton gallery", .size = 30, .color = {1, 0.92f, 0.55f, 1},
+                     .area = Rect{0, kReference.y - 52, kReference.x, 44}});
+  UI::Text* status = Kit::Label(stage, {.text = "Space: next skin   ·   Right arrow: next animation",
+                                        .size = 16,
+                                        .color = {1, 1, 1, 0.7f},
+                                        .bold = false,
+                                        .area = Rect{0, kReference.y - 84, kReference.x, 26}});
 
   auto* director = canvasGo->AddComponent<GalleryDirector>();
   director->status = status;
@@ -274,10 +244,11 @@ void Build() {
   for (size_t i = 0; i < characters.size(); ++i) {
     const int col = static_cast<int>(i % kColumns), row = static_cast<int>(i / kColumns);
     const Rect r{col * cellW + 6, kReference.y - kHeader - (row + 1) * cellH + 4, cellW - 12, cellH - 8};
-    auto* panelRect = Place(stage->gameObject(), "Cell", r);
-    auto* panel = panelRect->gameObject()->AddComponent<UI::Image>();
-    panel->color = (row + col) % 2 ? Color{1, 1, 1, 0.06f} : Color{1, 1, 1, 0.1f};
-    panel->raycastTarget = false;
+    GameObject* cell = Kit::Panel(stage, {.name = "Cell",
+                                          .color = (row + col) % 2 ? Color{1, 1, 1, 0.06f} : Color{1, 1, 1, 0.1f},
+                                          .raycast = false,
+                                          .area = r})
+                           ->gameObject();
 
     // The character stands on a line near the bottom of its cell, scaled to fit the cell's height.
     const Character& ch = characters[i];
@@ -285,9 +256,10 @@ void Build() {
     constexpr float kNameBand = 22, kCaptionBand = 22;
     const float fit = std::min((r.height - kNameBand - kCaptionBand) / std::max(bounds.height, 1.0f),
                                (r.width - 10) / std::max(bounds.width, 1.0f));
-    auto* figure = Place(panelRect->gameObject(), "Skeleton", {0, 0, r.width, r.height});
-    figure->SetAnchors({0.5f, 0}, {0.5f, 0});
-    figure->SetAnchoredPosition({-(bounds.x + bounds.width / 2) * fit, kCaptionBand - bounds.y * fit});
+    auto* figure = Kit::Box(cell, {.name = "Skeleton",
+                                   .anchor = {0.5f, 0},
+                                   .at = {-(bounds.x + bounds.width / 2) * fit, kCaptionBand - bounds.y * fit},
+                                   .box = r.size()});
     figure->transform().localScale = {fit, fit, 1};
     auto* skeleton = figure->gameObject()->AddComponent<Skeletal::UISkeleton>();
     skeleton->skeletonData = ch.data;
@@ -296,8 +268,9 @@ void Build() {
     auto* controller = figure->gameObject()->AddComponent<SpineUIAnimationController>();
     controller->spineSkeleton = skeleton;
 
-    Label(panelRect->gameObject(), {0, r.height - 22, r.width, 20}, ch.name, bold, 15, {1, 1, 1, 0.9f});
-    UI::Text* caption = Label(panelRect->gameObject(), {0, 4, r.width, 18}, "", regular, 13, {0.6f, 0.9f, 1, 0.9f});
+    Kit::Label(cell, {.text = ch.name, .size = 15, .color = {1, 1, 1, 0.9f}, .area = Rect{0, r.height - 22, r.width, 20}});
+    UI::Text* caption =
+        Kit::Label(cell, {.size = 13, .color = {0.6f, 0.9f, 1, 0.9f}, .bold = false, .area = Rect{0, 4, r.width, 18}});
     // Staggered, so that any one moment shows every skin and every animation somewhere.
     director->cells.push_back({controller, caption, static_cast<int>(i % 4), static_cast<int>((i / 4) % 3)});
   }

@@ -31,7 +31,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::UI::GalleryLayout;
+using Thrumbo::DevChecks::GalleryLayout;
 
 struct Picture {
   int width = 0, height = 0;
@@ -46,7 +46,7 @@ class GalleryRenderTest : public ::testing::Test {
     Engine::Screen::Reset();
     Engine::UI::Install();
     if (!Engine::SceneManager::IsRegistered("GalleryUnderTest"))
-      Engine::SceneManager::Register("GalleryUnderTest", [](Engine::Scene&) { Engine::UI::BuildGallery(); });
+      Engine::SceneManager::Register("GalleryUnderTest", [](Engine::Scene&) { Thrumbo::DevChecks::BuildGallery(); });
     dir = fs::temp_directory_path() / ("thrumbo-gallery-" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
@@ -233,7 +233,7 @@ TEST_F(GalleryRenderTest, WindowTurnsWhenTheGameTurnsTheScreen) {
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   if (!Engine::SceneManager::IsRegistered("PortraitUnderTest"))
     Engine::SceneManager::Register("PortraitUnderTest", [](Engine::Scene&) {
-      Engine::UI::BuildGallery();
+      Thrumbo::DevChecks::BuildGallery();
       Engine::GameObject::Create("Turner")->AddComponent<TurnsPortrait>();
     });
   Engine::SceneManager::LoadScene("PortraitUnderTest");

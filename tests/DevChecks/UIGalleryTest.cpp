@@ -14,6 +14,7 @@
 using Engine::PointerAction;
 using Engine::Vec2;
 using namespace Engine::UI;
+using namespace Thrumbo::DevChecks;
 
 namespace {
 

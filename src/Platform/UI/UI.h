@@ -10,7 +10,7 @@
 // Drawing    Graphic (base), Image, Text, Font, Outline / Shadow, Sprite, Texture, DrawList, UIFrame,
 //            Camera, WorldRenderer / SpriteRenderer
 // Input      Input (keys, back key, pointer queue), EventSystem (RaycastAll, pointer events),
-//            EventHandlers, EventTrigger, Button, ScrollRect
+//            EventHandlers, EventTrigger, Button, ScrollRect, Draggable (carry an item, report the drop)
 // Animation  AnimationClip, AnimatorController, Animator, AnimationEventReceiver, UITweens
 #include "Platform/UI/AnimationEventReceiver.h"
 #include "Platform/UI/Animator.h"
@@ -19,6 +19,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/Draggable.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/EventTrigger.h"
 #include "Platform/UI/Font.h"
