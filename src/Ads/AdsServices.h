@@ -1,0 +1,24 @@
+#pragma once
+// AdsServices — the ad facade's objects as the splash scene carries them, and the simulated panels'
+// templates.
+//
+//   BuildAdsServices(parent)    "API" under parent (the keep-alive root): the facade, its own overlay canvas
+//                               "AdsCanvas" (drawn and hit above every scene's canvases) with the loading
+//                               overlay, and the desktop's ad manager "AdsManager" (ScriptedAdsManager) as
+//                               adsManager. Registers the templates. Call inside the scene's build
+//   RegisterAdsTemplates()      "BannerAdsFake" (a strip along the bottom, close at once) and
+//                               "FullScreenAdsFake" (covers the screen, so the pointer reaches nothing
+//                               below; title, countdown, close button); safe to call again
+//   kAdsCanvasSortingOrder      above the scenes' canvases and their toast and dialog overlays
+#include "Platform/Engine/GameObject.h"
+
+class API;
+
+namespace Korvel::Ads {
+
+inline constexpr int kAdsCanvasSortingOrder = 1000;
+
+void RegisterAdsTemplates();
+API* BuildAdsServices(Engine::GameObject* parent);
+
+}  // namespace Korvel::Ads
