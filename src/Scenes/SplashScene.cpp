@@ -1,5 +1,6 @@
 #include "Scenes/SplashScene.h"
 
+#include "Ads/AdsServices.h"
 #include "Audio/AudioServices.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Foundation/Dispatcher.h"
@@ -41,6 +42,10 @@ void BuildContentConfig(Engine::GameObject* root) {
 // Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
 void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(root); }
 
+// The ad facade with its own canvas above every scene (simulated ad panels on the desktop) and the
+// desktop's ad manager; it waits for the profile and the remote values by itself.
+void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
+
 // The scene's own UI: camera, and the canvas with its screen stack, device fitting and safe area. It is a
 // scene object, not a service: every scene brings its own canvas.
 void BuildCanvas() {
@@ -56,6 +61,7 @@ void BuildSplashScene(Engine::Scene&) {
   BuildRemoteConfig(services);
   BuildContentConfig(services);
   BuildAudio(services);
+  BuildAds(services);
   BuildCanvas();
 }
 

@@ -24,6 +24,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Input.h"
 #include "Platform/UI/UI.h"
+#include "Startup/ATT.h"
 
 namespace AdsTests {
 
@@ -62,6 +63,7 @@ class AdsTest : public RemoteStoreTests::RemoteStoreTest {
     Korvel::EventDispatcher::ClearAllListener();
     GameData::allDataLoaded = false;
     API::ResetProcessStateForTests();
+    ATT::attTrackingDone = false;
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
   }

@@ -21,15 +21,15 @@ class ManagerTest : public AdsTest {
 TEST_F(ManagerTest, FailingLoadsAreRetriedFiveTimesInARowAndNoMore) {
   struct Case {
     AdFormat format;
-    std::function<void(ManagerTest&)> trigger;
+    std::function<void(API&, ScriptedAdsManager&)> trigger;
     std::function<int(const ScriptedAdsManager&)> counter;
   };
   const std::vector<Case> cases = {
-      {AdFormat::Interstitial, [](ManagerTest& t) { t.manager->LoadInterstitial(); },
+      {AdFormat::Interstitial, [](API&, ScriptedAdsManager& m) { m.LoadInterstitial(); },
        [](const ScriptedAdsManager& m) { return m.retryAttemptInter; }},
-      {AdFormat::Rewarded, [](ManagerTest& t) { t.manager->LoadRewardAd(); },
+      {AdFormat::Rewarded, [](API&, ScriptedAdsManager& m) { m.LoadRewardAd(); },
        [](const ScriptedAdsManager& m) { return m.retryAttemptReward; }},
-      {AdFormat::Banner, [](ManagerTest& t) { t.api->ShowBanner(); },
+      {AdFormat::Banner, [](API& a, ScriptedAdsManager&) { a.ShowBanner(); },
        [](const ScriptedAdsManager& m) { return m.retryAttemptBanner; }},
   };
   for (const Case& c : cases) {
@@ -39,14 +39,14 @@ TEST_F(ManagerTest, FailingLoadsAreRetriedFiveTimesInARowAndNoMore) {
     MakeServices();
     manager->network.script(c.format).fill = false;
     ASSERT_TRUE(StartUp());
-    if (c.format == AdFormat::Banner) c.trigger(*this);  // banners load only when asked for
+    if (c.format == AdFormat::Banner) c.trigger(*api, *manager);  // banners load only when asked for
     Step(20);
     EXPECT_EQ(manager->network.LoadRequests(c.format), 5);
     EXPECT_EQ(c.counter(*manager), 0) << "the series ended with the count reset";
     Step(20);
     EXPECT_EQ(manager->network.LoadRequests(c.format), 5) << "no sixth attempt on its own";
 
-    c.trigger(*this);
+    c.trigger(*api, *manager);
     Step(20);
     EXPECT_EQ(manager->network.LoadRequests(c.format), 10) << "a new trigger, a new series of five";
   }

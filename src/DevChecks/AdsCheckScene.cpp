@@ -1,15 +1,17 @@
-#include "Scenes/AdsCheckScene.h"
+#include "DevChecks/AdsCheckScene.h"
 
 #include <cstdio>
 #include <string>
 
 #include "Ads/API.h"
+#include "Ads/AdsFake.h"
 #include "Ads/AdsManager.h"
 #include "Ads/AdsServices.h"
 #include "Audio/AudioManager.h"
 #include "Audio/AudioServices.h"
 #include "Canvas/CanvasManager.h"
 #include "Canvas/ScreenKit.h"
+#include "DevChecks/CheckScenes.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Foundation/Dispatcher.h"
 #include "Foundation/EventDispatcher.h"
@@ -38,6 +40,7 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 class AdsCheckController : public Engine::Component {
  public:
   Engine::Ref<Engine::UI::Text> readout;
+  Engine::Ref<Engine::UI::Text> status;  // above the ad panels, so a screenshot of an open ad shows the pause
   std::string lastAnswer = "-";
 
   void Start() override {
@@ -76,6 +79,12 @@ class AdsCheckController : public Engine::Component {
   }
 
   void Update() override {
+    if (status) {
+      char line[160];
+      std::snprintf(line, sizeof line, "time scale %.2f   volume %.2f   game time %.1f s", Engine::Time::timeScale(),
+                    double(Engine::AudioListener::volume()), Engine::Time::time());
+      status->text = line;
+    }
     if (!readout) return;
     API* api = API::IsInstanceValid() ? API::Instance() : nullptr;
     GameData* profile = GameData::IsInstanceValid() ? GameData::Instance() : nullptr;
@@ -123,7 +132,7 @@ void BuildServices() {
   Korvel::Ads::BuildAdsServices(services);
 }
 
-void BuildPage(Engine::GameObject* parent) {
+AdsCheckController* BuildPage(Engine::GameObject* parent) {
   using namespace Kit;
   auto* controller = parent->AddComponent<AdsCheckController>();
   Label(parent, {.name = "Title", .text = "Ads check", .size = 72, .anchor = {0.5f, 1}, .at = {0, -70},
@@ -141,6 +150,7 @@ void BuildPage(Engine::GameObject* parent) {
   }
   controller->readout = Label(parent, {.name = "Readout", .size = 34, .color = kCream, .align = Align::UpperLeft,
                                        .bold = false, .at = {460, -20}, .box = {940, 840}});
+  return controller;
 }
 
 void BuildScene(Engine::Scene&) {
@@ -149,13 +159,20 @@ void BuildScene(Engine::Scene&) {
   Templates::BuildSceneCamera();
   Korvel::UIManager::CanvasManager* canvas = Templates::BuildSceneCanvas({});
   Engine::GameObject* safe = canvas->gameObject()->Find("SafeArea");
-  BuildPage(safe ? safe : canvas->gameObject());
+  AdsCheckController* controller = BuildPage(safe ? safe : canvas->gameObject());
   Engine::GameObject* overlay = Templates::BuildOverlayCanvas("CanvasOverlay", 10);
   Templates::BuildToastLayer(overlay);
+  Engine::GameObject* top = Templates::BuildOverlayCanvas("CheckStatus", Korvel::Ads::kAdsCanvasSortingOrder + 1);
+  controller->status = Kit::Label(top, {.name = "Status", .size = 30, .color = Kit::kYellow, .align = Kit::Align::LowerLeft,
+                                        .bold = false, .anchor = {0, 0}, .at = {30, 20}, .box = {1100, 50},
+                                        .pivot = {0, 0}});
 }
+
+const DevChecks::CheckScene kScene{"AdsCheck", "every ad kind as a simulated panel, with the gates and the interval",
+                                   BuildScene, [] { Korvel::Ads::RegisterAdsTemplates(); }};
 
 }  // namespace
 
-void RegisterAdsCheckScene() { Engine::SceneManager::Register("AdsCheck", BuildScene); }
+void RegisterAdsCheckScene() { kScene.Register(); }
 
 }  // namespace Thrumbo
