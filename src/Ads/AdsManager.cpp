@@ -42,7 +42,9 @@ void AdsManager::Start() {
   StartCoroutine(WaitFirebase());
 }
 
-void AdsManager::Init() {}
+void AdsManager::Init() {
+  if (API* api = Facade()) korvelSettings = api->GetKorvelSettings();
+}
 
 Engine::Routine AdsManager::WaitFirebase() {
   co_await Engine::WaitUntil{[] { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }};

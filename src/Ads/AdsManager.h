@@ -27,10 +27,9 @@
 
 #include "Ads/AdCallback.h"
 #include "Ads/AdsTypes.h"
+#include "Ads/KorvelSettings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
-
-class KorvelSettings;
 
 namespace Korvel::Ads {
 
