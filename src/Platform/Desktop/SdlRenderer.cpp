@@ -54,6 +54,40 @@ SDL_Texture* SdlRenderer::TextureFor(const Engine::UI::Texture* t) {
   return c.texture;
 }
 
+namespace {
+
+// Below this many pixels a textured triangle stays whole.
+constexpr float kMaxPieceArea = 128 * 128;
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+  SDL_Vertex m;
+  m.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+  m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+  m.color = {Uint8((a.color.r + b.color.r + 1) / 2), Uint8((a.color.g + b.color.g + 1) / 2),
+             Uint8((a.color.b + b.color.b + 1) / 2), Uint8((a.color.a + b.color.a + 1) / 2)};
+  return m;
+}
+
+}  // namespace
+
+void SdlRenderer::Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+  float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                         (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+  if (area <= kMaxPieceArea || depth >= 8) {
+    int first = int(pieces_.size());
+    pieces_.push_back(a);
+    pieces_.push_back(b);
+    pieces_.push_back(c);
+    pieceIndices_.insert(pieceIndices_.end(), {first, first + 1, first + 2});
+    return;
+  }
+  SDL_Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+  Subdivide(a, ab, ca, depth + 1);
+  Subdivide(ab, b, bc, depth + 1);
+  Subdivide(ca, bc, c, depth + 1);
+  Subdivide(ab, bc, ca, depth + 1);
+}
+
 void SdlRenderer::Draw(const Engine::UI::DrawList& list, Engine::Color clear) {
   ++frame_;
   int outW = 0, outH = 0;
@@ -97,7 +131,19 @@ void SdlRenderer::Draw(const Engine::UI::DrawList& list, Engine::Color clear) {
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     else SDL_SetRenderDrawBlendMode(renderer_, blend);
     indices_.assign(list.indices().begin() + cmd.firstIndex, list.indices().begin() + cmd.firstIndex + cmd.indexCount);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices_.data(), int(indices_.size()));
+    if (texture) {
+      // SDL's software rasteriser overflows on large textured triangles (a full-screen picture crashes
+      // it): draw those as smaller pieces of the same triangle.
+      pieces_.clear();
+      pieceIndices_.clear();
+      for (size_t i = 0; i + 2 < indices_.size(); i += 3)
+        Subdivide(vertices[size_t(indices_[i])], vertices[size_t(indices_[i + 1])], vertices[size_t(indices_[i + 2])]);
+      SDL_RenderGeometry(renderer_, texture, pieces_.data(), int(pieces_.size()), pieceIndices_.data(),
+                         int(pieceIndices_.size()));
+    } else {
+      SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices_.data(),
+                         int(indices_.size()));
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

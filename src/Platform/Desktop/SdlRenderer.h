@@ -4,7 +4,9 @@
 //   SdlRenderer(renderer)         does not own the SDL renderer
 //   Draw(list, clearColour)       clears, then every command: textured triangles (SDL geometry), tint and
 //                                 alpha from the vertex colours, mask clips as clip rectangles; the list's
-//                                 screen size is the renderer's output size in pixels
+//                                 screen size is the renderer's output size in pixels. Textured triangles
+//                                 larger than 128 x 128 pixels go to SDL in pieces (its software
+//                                 rasteriser overflows on a full-screen picture)
 //   textures                      decoded on first use (PNG files through SDL_image, pixel textures
 //                                 uploaded), re-uploaded when their version changes, dropped when unused
 //                                 for a while; a texture that fails to decode logs once and draws nothing
@@ -18,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Engine::Desktop {
 
@@ -44,6 +47,10 @@ class SdlRenderer {
   std::unordered_map<uint64_t, Cached> textures_;
   uint64_t frame_ = 0;
   std::vector<int> indices_;
+  // Large textured triangles cut into pieces (see Draw).
+  void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
+  std::vector<SDL_Vertex> pieces_;
+  std::vector<int> pieceIndices_;
 };
 
 }  // namespace Engine::Desktop
