@@ -1,5 +1,6 @@
 #include "Flow/FlowAds.h"
 
+#include "Ads/API.h"
 #include "GameData/GameData.h"
 
 // Until the ad facade is part of the build the splash runs as with no ad network: nothing to wait for,
@@ -23,6 +24,10 @@ void ShowHomeSelectInterstitial(const char*, std::function<void(bool)> closed) {
   if (closed) closed(false);
 }
 void ShowNativeBanner() {}
-std::string BuildVersion() { return "0"; }
+std::string BuildVersion() {
+  if (!API::IsInstanceValid()) return "0";
+  std::shared_ptr<const KorvelSettings> settings = API::Instance()->GetKorvelSettings();
+  return settings ? settings->GetBuildVersion() : "0";
+}
 
 }  // namespace FlowAds

@@ -1,9 +1,16 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/HomeScene.h"
+#include "Scenes/PlaceholderScenes.h"
 #include "Scenes/SplashScene.h"
 
 namespace Thrumbo {
 
-void RegisterAllScenes() { RegisterSplashScene(); }
+void RegisterAllScenes() {
+  RegisterSplashScene();
+  RegisterHomeScene();
+  // Last: stand-ins only for game scenes no one has registered.
+  RegisterPlaceholderScenes();
+}
 
 }  // namespace Thrumbo

@@ -3,12 +3,15 @@
 #include "Ads/AdsServices.h"
 #include "Audio/AudioServices.h"
 #include "FirebaseServices/RemoteDefaults.h"
+#include "Flow/SceneLoadManager.h"
+#include "Flow/SplashSceneManager.h"
 #include "Foundation/Dispatcher.h"
 #include "Foundation/DontDestroy.h"
 #include "GameData/GameConfig.h"
 #include "GameData/GameData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/ScreenTemplates.h"
 
@@ -46,13 +49,22 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 
-// The scene's own UI: camera, and the canvas with its screen stack, device fitting and safe area. It is a
-// scene object, not a service: every scene brings its own canvas.
+// The scene loader: every later scene change goes through it, so it lives as long as the services.
+void BuildSceneLoader(Engine::GameObject* root) {
+  Engine::GameObject::Create("SceneLoadManager", root)->AddComponent<SceneLoadManager>();
+}
+
+// The scene's own UI: camera, and the canvas with its screen stack (the loading screen first), device
+// fitting and safe area. It is a scene object, not a service: every scene brings its own canvas.
 void BuildCanvas() {
   Templates::RegisterScreenTemplates();
+  Templates::RegisterFlowTemplates();
   Templates::BuildSceneCamera();
-  Templates::BuildSceneCanvas({});
+  Templates::BuildSceneCanvas({Korvel::UIManager::eUIName::SplashMenu});
 }
+
+// The start-up sequence belongs to this scene only: it waits for the services, preloads Home and lets it in.
+void BuildStartupSequence() { Engine::GameObject::Create("SplashSceneManager")->AddComponent<SplashSceneManager>(); }
 
 void BuildSplashScene(Engine::Scene&) {
   Engine::GameObject* services = BuildServiceRoot();
@@ -62,7 +74,9 @@ void BuildSplashScene(Engine::Scene&) {
   BuildContentConfig(services);
   BuildAudio(services);
   BuildAds(services);
+  BuildSceneLoader(services);
   BuildCanvas();
+  BuildStartupSequence();
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// The game's own scenes from start to home and out again, as a player meets them: the splash counts up,
+// Home follows after the loading bar, the cards and the quiz button start their scene once, settings and
+// rating work in place. Headless, through the same input path as the mouse where a tap matters.
+#include "FlowFixture.h"
+
+#include <regex>
+
+#include "Audio/AudioManager.h"
+#include "Canvas/CanvasManager.h"
+#include "FirebaseServices/Core/FirebaseInstance.h"
+#include "FirebaseServices/FirebaseMessaging.h"
+#include "FirebaseServices/FirebaseRemote.h"
+#include "Flow/HomeMenu.h"
+#include "Foundation/SaveData/SaveGameData.h"
+#include "Flow/ModeSelect.h"
+#include "Flow/Orientation.h"
+#include "Flow/RatePopup.h"
+#include "Flow/SettingPopup.h"
+#include "Flow/SplashMenu.h"
+#include "Flow/SplashSceneManager.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/AudioOutput.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Find.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Input.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/UI.h"
+#include "Platform/Vendors/Firebase/App.h"
+#include "Platform/Vendors/Firebase/Testing.h"
+#include "Scenes/SceneRegistry.h"
+
+using namespace FlowTest;
+using Korvel::UIManager::CanvasManager;
+using Korvel::UIManager::eUIName;
+using GameModeName = AnalyticID::GameModeName;
+
+namespace {
+
+class FlowScenesTest : public FlowFixture {
+ protected:
+  void SetUp() override {
+    FlowFixture::SetUp();
+    ResetServices();
+    Vendors::Firebase::SetLockstepCompletions(true);
+    Engine::UI::Install();
+    Engine::Screen::Reset();
+    Engine::Input::Reset();
+    Engine::UI::EventSystem::current().Reset();
+    Engine::AudioOutput::Open();
+    Flow::ResetOrientationRequests();
+    Thrumbo::RegisterAllScenes();
+  }
+  void TearDown() override {
+    Engine::Runtime::Reset();
+    Engine::UI::EventSystem::current().Reset();
+    Engine::Input::Reset();
+    Engine::AudioOutput::Close();
+    Vendors::Firebase::SetLockstepCompletions(false);
+    ResetServices();
+    Engine::Application::SetUrlOpenerForTests({});
+    FlowFixture::TearDown();
+  }
+  static void ResetServices() {
+    Vendors::Firebase::Testing::Reset();
+    KorvelSDK::Runtime::Core::FirebaseInstance::ResetForTests();
+    Korvel::FirebaseService::FirebaseRemote::ResetProcessStateForTests();
+    Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests();
+  }
+
+  // From the splash to the home screen; answers the seconds it took.
+  double StartToHome() {
+    Engine::SceneManager::LoadScene("SPL");
+    int frames = 0;
+    while (ActiveScene() != "Home" && frames < 900) {
+      Frames(1);
+      ++frames;
+    }
+    EXPECT_EQ(ActiveScene(), "Home");
+    Frames(2);  // the home screen's first frame
+    return frames / 60.0;
+  }
+
+  static Engine::UI::Button* FindButton(const std::string& name) {
+    for (Engine::UI::Button* b : Engine::FindObjectsOfType<Engine::UI::Button>())
+      if (b->gameObject()->name() == name) return b;
+    return nullptr;
+  }
+
+  // A tap at the button's centre, through the pointer queue, then one frame.
+  static void Tap(const std::string& name) {
+    Engine::UI::Button* button = FindButton(name);
+    ASSERT_NE(button, nullptr) << name;
+    Engine::Vec2 c[4];
+    button->gameObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    Engine::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    Engine::Input::QueuePointer(Engine::PointerAction::Down, Engine::Input::kMousePointer, centre);
+    Engine::Input::QueuePointer(Engine::PointerAction::Up, Engine::Input::kMousePointer, centre);
+    Frames(1);
+  }
+
+  static float MusicDecibels() {
+    float value = 1000;
+    Engine::AudioMixer::Main().GetFloat("Music", value);
+    return value;
+  }
+};
+
+TEST_F(FlowScenesTest, TheSplashCountsUpThenHomeArrivesWithTheMusic) {
+  Engine::SceneManager::LoadScene("SPL");
+  Frames(2);
+  auto* splash = Engine::FindObjectOfType<SplashMenu>();
+  ASSERT_NE(splash, nullptr) << "the splash canvas pushes the loading screen";
+  ASSERT_TRUE(splash->percentTxt);
+  const std::regex shape("LOADING (\\d+)%");
+  int last = -1, readings = 0;
+  int frames = 2;
+  while (ActiveScene() == "SPL" && frames < 900) {
+    std::smatch m;
+    std::string text = splash->percentTxt ? splash->percentTxt->text : "";
+    if (std::regex_match(text, m, shape)) {
+      int shown = std::stoi(m[1]);
+      EXPECT_GE(shown, last);
+      if (shown != last) ++readings;
+      last = shown;
+    }
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(last, 100);
+  EXPECT_GT(readings, 50) << "the count rises in small whole steps";
+  EXPECT_NEAR(frames / 60.0, 5.0, 0.3);
+  ASSERT_EQ(ActiveScene(), "Home");
+  Frames(2);
+  EXPECT_TRUE(HomeMenu::IsInstanceValid() || HomeMenu::Instance());
+  EXPECT_TRUE(CanvasManager::Instance()->IsShowing(eUIName::HomeMenu));
+  EXPECT_EQ(GameData::stateSelect, StateGame::Home);
+  Korvel::Audio::AudioManager* audio = Korvel::Audio::AudioManager::Instance();
+  ASSERT_NE(audio, nullptr) << "the services outlive the splash";
+  ASSERT_NE(audio->musicSpeaker(), nullptr);
+  EXPECT_TRUE(audio->musicSpeaker()->isPlaying());
+  EXPECT_EQ(Flow::LastRequestedOrientation(), Engine::ScreenOrientation::Portrait) << "LoadHome asked";
+  EXPECT_EQ(Engine::Screen::width(), 1280) << "the window keeps its landscape shape";
+  EXPECT_EQ(Engine::Screen::height(), 720);
+}
+
+TEST_F(FlowScenesTest, ServicesThatNeverAnswerStillPreloadHomeAtThreeSeconds) {
+  Vendors::Firebase::Testing::SetFetchOutcome(Vendors::Firebase::Testing::FetchOutcome::Hold);
+  Engine::SceneManager::LoadScene("SPL");
+  Frames(2);
+  auto* sequence = SplashSceneManager::Instance();
+  ASSERT_NE(sequence, nullptr);
+  int frames = 2;
+  while (!sequence->homePreloadStarted() && frames < 400) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, 3.0, 0.1);
+  EXPECT_FALSE(Korvel::FirebaseService::FirebaseRemote::IsFirebaseGetDataCompleted.load());
+  ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 300));
+}
+
+TEST_F(FlowScenesTest, WithRemoveAdsHomeActivatesRightAfterTheBarAndShowsNoNativeFrame) {
+  {
+    // A previous session bought remove-ads.
+    GameData* profile = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    profile->SetRemoveAds(true);
+    Engine::Runtime::Reset();
+  }
+  Engine::SceneManager::LoadScene("SPL");
+  int frames = 0, doneFrame = -1;
+  while (ActiveScene() != "Home" && frames < 900) {
+    Frames(1);
+    ++frames;
+    if (SplashMenu::loadingEffectDone && doneFrame < 0) doneFrame = frames;
+  }
+  ASSERT_EQ(ActiveScene(), "Home");
+  EXPECT_LE(frames - doneFrame, 2) << "no ad wait: Home swaps in as soon as the bar is done";
+  Frames(2);
+  HomeMenu* home = HomeMenu::Instance();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->nativeObj);
+  EXPECT_FALSE(home->nativeObj->activeSelf());
+}
+
+TEST_F(FlowScenesTest, EachCardStartsTheBeatStageOnceInItsModeAndTheme) {
+  struct Case {
+    const char* card;
+    GameModeName mode;
+    StateGame theme;
+    bool turnsLandscape;
+  };
+  // The horror themes take the horror entry, so their horror loops play on horror-length bars.
+  const Case cases[] = {{"CardNormal", GameModeName::beat_normal, StateGame::Nomal, true},
+                        {"CardChristmas", GameModeName::beat_normal, StateGame::Christmas, true},
+                        {"CardHorror", GameModeName::beat_horror, StateGame::Horror, false},
+                        {"CardChristmasHorror", GameModeName::beat_horror, StateGame::ChristmasHorror, false}};
+  for (const Case& c : cases) {
+    Engine::Runtime::Reset();
+    Flow::ResetOrientationRequests();
+    StartToHome();
+    SceneLoadManager* loader = SceneLoadManager::Instance();
+    ASSERT_NE(loader, nullptr);
+    const int loadsBefore = loader->loadsStarted();
+    Tap(c.card);
+    Tap(c.card);  // a double tap: the blocker is up, and the loader would refuse a second load anyway
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "GamePlayBeat"; }, 30)) << c.card;
+    EXPECT_EQ(loader->loadsStarted() - loadsBefore, 1) << c.card;
+    EXPECT_EQ(Flow::SelectedMode(), c.mode) << c.card;
+    EXPECT_EQ(GameData::stateSelect, c.theme) << c.card;
+    EXPECT_EQ(Flow::LastRequestedOrientation() == Engine::ScreenOrientation::LandscapeLeft, c.turnsLandscape)
+        << c.card;
+  }
+}
+
+TEST_F(FlowScenesTest, TheQuizButtonStartsTheQuizAndItsBackButtonComesHome) {
+  StartToHome();
+  Tap("GuessVoiceBtn");
+  ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "GamePlayGuessVoice"; }, 30));
+  EXPECT_EQ(Flow::SelectedMode(), GameModeName::guess_voice);
+  Frames(2);
+  if (FindButton("BackHomeBtn")) {  // the stand-in scene, until the quiz is built
+    Tap("BackHomeBtn");
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 30));
+  }
+}
+
+TEST_F(FlowScenesTest, TwoSettingsPopupsCloseOneAtATime) {
+  StartToHome();
+  HomeMenu* home = HomeMenu::Instance();
+  home->SettingBtnClick();
+  home->SettingBtnClick();
+  Frames(30);
+  CanvasManager* canvas = CanvasManager::Instance();
+  ASSERT_EQ(canvas->ListUI[eUIName::SettingPopup].size(), 2u);
+  auto* first = dynamic_cast<SettingPopup*>(canvas->ListUI[eUIName::SettingPopup][0].get());
+  auto* second = dynamic_cast<SettingPopup*>(canvas->ListUI[eUIName::SettingPopup][1].get());
+  ASSERT_TRUE(first && second);
+  second->CloseBtnClick();
+  Frames(30);
+  EXPECT_FALSE(second->gameObject()->activeSelf());
+  EXPECT_TRUE(first->gameObject()->activeSelf()) << "the other popup stays";
+  first->CloseBtnClick();
+  Frames(30);
+  EXPECT_FALSE(canvas->IsShowing(eUIName::SettingPopup));
+}
+
+TEST_F(FlowScenesTest, MusicOffSilencesTheMusicGroupAndIsStored) {
+  StartToHome();
+  Frames(70);  // the home music has faded in
+  EXPECT_FLOAT_EQ(MusicDecibels(), 0);
+  Tap("SettingBtn");
+  Frames(30);
+  auto* popup = dynamic_cast<SettingPopup*>(CanvasManager::Instance()->FindEnabling(eUIName::SettingPopup));
+  ASSERT_NE(popup, nullptr) << "the settings button pushed the popup";
+  EXPECT_EQ(popup->musicTitleTxt->text, "ON");
+  Tap("MusicBtn");
+  EXPECT_EQ(popup->musicTitleTxt->text, "OFF");
+  GameData* profile = GameData::Instance();
+  EXPECT_FALSE(profile->Music());
+  EXPECT_FLOAT_EQ(profile->MusicVolume(), 0);
+  EXPECT_FLOAT_EQ(MusicDecibels(), -80);
+  if (popup->musicOffSprite) EXPECT_EQ(popup->musicIconImg->sprite, popup->musicOffSprite);
+
+  // Stored: the save files read back the same.
+  bool storedMusic = true;
+  float storedVolume = 1;
+  Korvel::SaveData::SaveGameData::LoadData(Korvel::SaveData::eData::Music, storedMusic);
+  Korvel::SaveData::SaveGameData::LoadData(Korvel::SaveData::eData::MusicVolume, storedVolume);
+  EXPECT_FALSE(storedMusic);
+  EXPECT_FLOAT_EQ(storedVolume, 0);
+  Tap("CloseBtn");
+  Frames(30);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  Tap("SettingBtn");
+  Frames(30);
+  EXPECT_EQ(popup->musicTitleTxt->text, "OFF") << "reopened, the row still shows the stored switch";
+  EXPECT_EQ(popup->soundTitleTxt->text, "ON");
+  Tap("MusicBtn");
+  EXPECT_EQ(popup->musicTitleTxt->text, "ON");
+  EXPECT_TRUE(profile->Music());
+  EXPECT_FLOAT_EQ(MusicDecibels(), 0);
+}
+
+TEST_F(FlowScenesTest, VersionTextWithAndWithoutABuildNumber) {
+  struct Case {
+    const char* version;
+    const char* build;
+    bool iOS;
+    const char* text;
+  };
+  const Case cases[] = {{"1.2.3", "0", false, "Version 1.2.3"},
+                        {"1.2.3", "45", false, "Version 1.2.3(45)"},
+                        {"1.2.3", "45", true, "Version 1.2.3"},
+                        {"0.1.0", "", false, "Version 0.1.0()"}};
+  for (const Case& c : cases) EXPECT_EQ(SettingPopup::VersionText(c.version, c.build, c.iOS), c.text) << c.build;
+
+  StartToHome();
+  HomeMenu::Instance()->SettingBtnClick();
+  Frames(3);
+  auto* popup = dynamic_cast<SettingPopup*>(CanvasManager::Instance()->FindEnabling(eUIName::SettingPopup));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->versionTxt->text.rfind("Version " + Engine::Application::version(), 0), 0u)
+      << popup->versionTxt->text;
+}
+
+TEST_F(FlowScenesTest, RatingSetsRatedAndFiveStarsOpenTheStoreLinkSafely) {
+  StartToHome();
+  std::vector<std::string> opened;
+  Engine::Application::SetUrlOpenerForTests([&](const std::string& url) { opened.push_back(url); });
+  CanvasManager* canvas = CanvasManager::Instance();
+  canvas->Push(eUIName::RatePopup);
+  Frames(30);
+  ASSERT_TRUE(canvas->IsShowing(eUIName::RatePopup));
+  Tap("FiveStarBtn");
+  Frames(30);
+  EXPECT_TRUE(GameData::Instance()->Rated());
+  EXPECT_FALSE(canvas->IsShowing(eUIName::RatePopup)) << "closed by its animation";
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], Korvel::FirebaseService::FirebaseRemote::Instance()->GetStoreConfig().GooglePlayLinkGame);
+
+  GameData::Instance()->SetRated(false);
+  canvas->Push(eUIName::RatePopup);
+  Frames(30);
+  Tap("OneToFourStarBtn");
+  Frames(30);
+  EXPECT_TRUE(GameData::Instance()->Rated());
+  EXPECT_EQ(opened.size(), 1u) << "fewer stars open nothing";
+}
+
+}  // namespace
