@@ -1,7 +1,6 @@
 #include "Foundation/SaveData/GameDataControl.h"
 
 #include "Foundation/SaveData/SaveGameData.h"
-#include "GameData/GameData.h"
 
 namespace Korvel::SaveData {
 
@@ -20,12 +19,6 @@ void GameDataControl::SaveAllData(const DataField& data) { KORVEL_EDATA_FIELDS(K
 #undef KORVEL_SAVE_FIELD_
 #undef KORVEL_CHECK_ORDER_
 
-void GameDataControl::LoadAllData() {
-  if (GameData* profile = GameData::Instance()) LoadAllData(profile->Data);
-}
-
-void GameDataControl::SaveAllData() {
-  if (GameData* profile = GameData::Instance()) SaveAllData(profile->Data);
-}
+// The forms without a record read and fill the profile: they are defined beside it, in GameData/ProfileSave.cpp.
 
 }  // namespace Korvel::SaveData

@@ -2,7 +2,8 @@
 // GameDataControl — load and save of every profile key, 1 to 39 in value order, each with its stored type.
 //
 //   LoadAllData(data) / SaveAllData(data)   over the given record
-//   LoadAllData() / SaveAllData()           over the profile's Data (GameData::Instance())
+//   LoadAllData() / SaveAllData()           over the profile's Data (GameData::Instance()); defined in
+//                                           GameData/ProfileSave.cpp, beside the profile
 #include "Foundation/SaveData/DataField.h"
 
 namespace Korvel::SaveData {

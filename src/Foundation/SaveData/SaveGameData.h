@@ -7,7 +7,8 @@
 //   SaveAllData()    every key written from the profile's Data
 //   ClearData()      every ".dat" file of the data folder deleted, Data reset, all defaults written
 //
-// The profile is GameData::Instance(); without one these log "GameDatais Null" and do nothing.
+// The profile is GameData::Instance(); without one these log "GameDatais Null" and do nothing. The three
+// whole-profile functions are defined in GameData/ProfileSave.cpp, beside the profile.
 #include "Foundation/SaveData/SaveUtility.h"
 
 namespace Korvel::SaveData {

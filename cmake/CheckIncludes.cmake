@@ -1,0 +1,37 @@
+# Run at build time for one folder of src/: every quoted include of a folder of src/ must name the folder
+# itself, a folder it declares, or a shared vocabulary header. Fails with the line to change.
+#   cmake -DFOLDER=Name -DROOT=src -DALLOWED="A;B" -DVOCABULARY="X/y.h" -DSTAMP=file -DTABLE=where -P CheckIncludes.cmake
+cmake_policy(VERSION 3.25)
+file(GLOB_RECURSE files "${ROOT}/${FOLDER}/*.h" "${ROOT}/${FOLDER}/*.hpp" "${ROOT}/${FOLDER}/*.cpp")
+set(problems "")
+set(wanted "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "/.*" "" used "${header}")
+    if(NOT IS_DIRECTORY "${ROOT}/${used}" OR used STREQUAL FOLDER OR used IN_LIST ALLOWED OR header IN_LIST VOCABULARY)
+      continue()
+    endif()
+    # A Platform module is named by its second part: Platform/UI.
+    if(used STREQUAL "Platform")
+      string(REGEX REPLACE "^Platform/([^/]+)/.*" "\\1" module "${header}")
+      if(module IN_LIST ALLOWED OR "Platform" IN_LIST ALLOWED)
+        continue()
+      endif()
+      set(used "Platform/${module}")
+    endif()
+    file(RELATIVE_PATH rel ${ROOT} ${file})
+    string(APPEND problems "  src/${rel}: #include \"${header}\"\n")
+    if(NOT used IN_LIST wanted)
+      list(APPEND wanted ${used})
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  list(JOIN wanted " " wantedText)
+  message(FATAL_ERROR "src/${FOLDER} includes folders it does not declare:\n${problems}"
+    "Either include only what ${FOLDER} may use, or, when ${FOLDER} truly builds on them (and they do not "
+    "build on ${FOLDER}), add them to its line in ${TABLE}:\n  ${FOLDER}: ... ${wantedText}")
+endif()
+file(WRITE ${STAMP} "")
