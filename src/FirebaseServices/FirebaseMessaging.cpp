@@ -1,6 +1,7 @@
 #include "FirebaseServices/FirebaseMessaging.h"
 
 #include "FirebaseServices/FirebaseInstance.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Korvel::FirebaseService {
 
@@ -36,3 +37,9 @@ void FirebaseMessaging::ResetProcessStateForTests() {
 }
 
 }  // namespace Korvel::FirebaseService
+
+namespace {
+const int kReset =
+    Engine::Runtime::AddResetHook("FirebaseMessaging", Engine::Runtime::kResetServices,
+                                  [] { Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests(); });
+}  // namespace

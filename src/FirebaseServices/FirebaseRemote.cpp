@@ -9,6 +9,7 @@
 #include "FirebaseServices/FirebaseInstance.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Vendors/Firebase/Messaging.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Korvel::FirebaseService {
 
@@ -170,3 +171,9 @@ void FirebaseRemote::ResetProcessStateForTests() {
 }
 
 }  // namespace Korvel::FirebaseService
+
+namespace {
+const int kReset =
+    Engine::Runtime::AddResetHook("FirebaseRemote", Engine::Runtime::kResetServices,
+                                  [] { Korvel::FirebaseService::FirebaseRemote::ResetProcessStateForTests(); });
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Korvel {
 
@@ -96,3 +97,8 @@ int EventDispatcher::ListenerCount(EventID eventID) {
 }
 
 }  // namespace Korvel
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Event bus", Engine::Runtime::kResetServices,
+                                                 [] { Korvel::EventDispatcher::ClearAllListener(); });
+}  // namespace

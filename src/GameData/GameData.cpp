@@ -4,6 +4,7 @@
 
 #include "Foundation/EventDispatcher.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 using Korvel::SaveData::eData;
 using Korvel::SaveData::SaveGameData;
@@ -185,3 +186,8 @@ void GameData::LockCharacterBeat(int id, GameModeName mode) {
 }
 
 bool GameData::CheckCharacterBeatUnlock(int id, GameModeName mode) const { return Has(CharacterBeatList(mode), id); }
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Profile", Engine::Runtime::kResetServices,
+                                                 [] { GameData::allDataLoaded = false; });
+}  // namespace

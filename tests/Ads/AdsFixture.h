@@ -57,27 +57,17 @@ class AdsTest : public RemoteStoreTests::RemoteStoreTest {
   void SetUp() override {
     RemoteStoreTest::SetUp();
     Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
-    Korvel::EventDispatcher::ClearAllListener();
-    GameData::allDataLoaded = false;
     API::ResetProcessStateForTests();
     ATT::attTrackingDone = false;
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
   }
   void TearDown() override {
-    Korvel::EventDispatcher::ClearAllListener();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
     RemoteStoreTest::TearDown();
     API::ResetProcessStateForTests();
-    GameData::allDataLoaded = false;
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
     Engine::Log::SetOutputEnabled(true);  // the facade follows the remote log switch
-    Engine::Screen::Reset();
   }
 
   // On a phone the requests go to the managers instead of the simulated panels.

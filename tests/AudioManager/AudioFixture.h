@@ -45,15 +45,11 @@ class AudioTest : public TestSupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Korvel::EventDispatcher::ClearAllListener();
-    Tween::Manager::Reset();
-    GameData::allDataLoaded = false;
     Engine::AudioOutput::Open();
   }
   void TearDown() override {
-    Engine::Runtime::Reset();
-    Tween::Manager::Reset();
-    Korvel::EventDispatcher::ClearAllListener();
+    // The scenes' audio objects go before the output they play on.
+    Engine::Runtime::ResetAll();
     Engine::AudioOutput::Close();
     EngineTest::TearDown();
   }

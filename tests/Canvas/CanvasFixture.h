@@ -47,18 +47,11 @@ class CanvasFixture : public UITest::UIFixture {
  protected:
   void SetUp() override {
     UITest::UIFixture::SetUp();
-    Tween::Manager::Reset();
     Engine::Resources::RegisterTemplate(kRecordingTemplate, [](Engine::GameObject& root) {
       root.AddComponent<Engine::UI::RectTransform>()->Stretch();
       root.AddComponent<RecordingScreen>();
     });
   }
-  void TearDown() override {
-    UITest::UIFixture::TearDown();
-    Tween::Manager::Reset();
-    Korvel::EventDispatcher::ClearAllListener();
-  }
-
   // A canvas with its stack; `items` is the scene's own list (null: none), `start` its start screens.
   static CanvasManager* MakeManager(std::shared_ptr<const CanvasPrefAssets> items,
                                     std::vector<eUIName> start = {}) {

@@ -42,8 +42,7 @@ struct Picture {
 class GalleryRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Runtime::Reset();
-    Engine::Screen::Reset();
+    Engine::Runtime::ResetAll();
     Engine::UI::Install();
     if (!Engine::SceneManager::IsRegistered("GalleryUnderTest"))
       Engine::SceneManager::Register("GalleryUnderTest", [](Engine::Scene&) { Thrumbo::DevChecks::BuildGallery(); });
@@ -51,8 +50,7 @@ class GalleryRenderTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override {
-    Engine::Runtime::Reset();
-    Engine::Screen::Reset();
+    Engine::Runtime::ResetAll();
     std::error_code ec;
     fs::remove_all(dir, ec);
   }

@@ -22,13 +22,8 @@ class GalleryTest : public UITest::UIFixture {
  protected:
   void SetUp() override {
     UITest::UIFixture::SetUp();
-    Tween::Manager::Reset();
     BuildGallery();
     Frames(1);
-  }
-  void TearDown() override {
-    Tween::Manager::Reset();
-    UITest::UIFixture::TearDown();
   }
   template <typename T>
   static T* Named(const char* name) {

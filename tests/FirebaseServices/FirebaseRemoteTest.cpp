@@ -103,8 +103,7 @@ TEST_F(RemoteStoreTest, FetchOutcomesAreLoggedAndTheDefaultsStillApply) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Engine::EnumName(c.outcome));
-    Engine::Runtime::Reset();
-    ResetServices();
+    Engine::Runtime::ResetAll();
     Serve(R"({"RateConfig": "{\"CanShow\": false}"})");
     Firebase::Testing::SetFetchOutcome(c.outcome);
     Firebase::Testing::ThrottleFor(c.throttleSeconds);
@@ -167,8 +166,7 @@ TEST_F(RemoteStoreTest, OnSetDefaultSeesEveryKeyInTableOrderAndMayAddItsOwn) {
 TEST_F(RemoteStoreTest, TheMessagingTokenIsLoggedOnlyWhenTheConfigAsksForIt) {
   for (bool wanted : {false, true}) {
     SCOPED_TRACE(wanted);
-    Engine::Runtime::Reset();
-    ResetServices();
+    Engine::Runtime::ResetAll();
     Serve(wanted ? R"({"FirebaseConfig": "{\"LogFirebaseMessagingToken\": true}"})" : "{}");
     Engine::LogCapture log;
     MakeStore();
@@ -209,8 +207,7 @@ TEST_F(RemoteStoreTest, TheMessagingListenerStoresTheTokenAndForwardsMessages) {
 TEST_F(RemoteStoreTest, FrameReadersSeeDefaultsUntilTheFlagThenEveryFinalRecord) {
   for (int run = 0; run < 20; ++run) {
     SCOPED_TRACE(run);
-    Engine::Runtime::Reset();
-    ResetServices();
+    Engine::Runtime::ResetAll();
     Serve(R"({"RateConfig": "{\"CanShow\": false, \"CountShowGuessVoiceMode\": 7}",
               "ShowAdConfig": "{\"TimeAutoShowInterGameBeat\": 33}",
               "NativeBannerConfig": "{\"RefreshTimeInterval\": 44}"})");

@@ -20,21 +20,6 @@ using Korvel::FirebaseService::FirebaseRemote;
 
 class RemoteStoreTest : public TestSupport::EngineTest {
  protected:
-  void SetUp() override {
-    TestSupport::EngineTest::SetUp();
-    ResetServices();
-  }
-  void TearDown() override {
-    ResetServices();
-    TestSupport::EngineTest::TearDown();
-  }
-
-  static void ResetServices() {
-    Firebase::Testing::Reset();
-    KorvelSDK::Runtime::Core::FirebaseInstance::ResetForTests();
-    FirebaseRemote::ResetProcessStateForTests();
-    Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests();
-  }
 
   // A store with recognisable default records (the ones a test compares against).
   static FirebaseRemote* MakeStore() {

@@ -39,16 +39,7 @@ class FlowFixture : public TestSupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Korvel::EventDispatcher::ClearAllListener();
-    Tween::Manager::Reset();
-    GameData::allDataLoaded = false;
     Builds().clear();
-  }
-  void TearDown() override {
-    Engine::Runtime::Reset();
-    Tween::Manager::Reset();
-    Korvel::EventDispatcher::ClearAllListener();
-    EngineTest::TearDown();
   }
 
   // A first scene with the keep-alive root and the loader under it, one frame run.

@@ -44,31 +44,18 @@ class FlowScenesTest : public FlowFixture {
  protected:
   void SetUp() override {
     FlowFixture::SetUp();
-    ResetServices();
     Vendors::Firebase::SetLockstepCompletions(true);
     Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
     Engine::AudioOutput::Open();
     Flow::ResetOrientationRequests();
     Thrumbo::RegisterAllScenes();
   }
   void TearDown() override {
-    Engine::Runtime::Reset();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
+    Engine::Runtime::ResetAll();
     Engine::AudioOutput::Close();
     Vendors::Firebase::SetLockstepCompletions(false);
-    ResetServices();
     Engine::Application::SetUrlOpenerForTests({});
     FlowFixture::TearDown();
-  }
-  static void ResetServices() {
-    Vendors::Firebase::Testing::Reset();
-    KorvelSDK::Runtime::Core::FirebaseInstance::ResetForTests();
-    Korvel::FirebaseService::FirebaseRemote::ResetProcessStateForTests();
-    Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests();
   }
 
   // From the splash to the home screen; answers the seconds it took.

@@ -25,13 +25,7 @@ class ProfileTest : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Korvel::EventDispatcher::ClearAllListener();
-    GameData::allDataLoaded = false;
     key = Engine::SystemInfo::deviceUniqueIdentifier();
-  }
-  void TearDown() override {
-    Korvel::EventDispatcher::ClearAllListener();
-    EngineTest::TearDown();
   }
 
   GameData* MakeProfile(const char* name = "GameData") {

@@ -24,22 +24,6 @@ using GameModeName = AnalyticID::GameModeName;
 
 class TablesTest : public TestSupport::ProfileTest {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    ResetRemote();
-  }
-  void TearDown() override {
-    ResetRemote();
-    ProfileTest::TearDown();
-  }
-
-  static void ResetRemote() {
-    Firebase::Testing::Reset();
-    KorvelSDK::Runtime::Core::FirebaseInstance::ResetForTests();
-    FirebaseRemote::ResetProcessStateForTests();
-    Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests();
-  }
-
   // One frame, then whatever the remote store's completion thread was handed has finished.
   static void Frame() {
     Engine::Runtime::Step(1.0 / 60.0);

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine for every test: scenes, sequences and clocks reset before and after.
+// A fresh engine and service layer for every test: one Runtime::ResetAll() before and after (the frame loop,
+// then every module's reset hook).
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Runtime.h"
@@ -9,8 +10,8 @@ namespace TestSupport {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { Engine::Runtime::Reset(); }
-  void TearDown() override { Engine::Runtime::Reset(); }
+  void SetUp() override { Engine::Runtime::ResetAll(); }
+  void TearDown() override { Engine::Runtime::ResetAll(); }
 
   static void Frames(int count, double dt = 1.0 / 60.0) {
     for (int i = 0; i < count; ++i) Engine::Runtime::Step(dt);

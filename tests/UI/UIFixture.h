@@ -14,15 +14,6 @@ class UIFixture : public TestSupport::EngineTest {
   void SetUp() override {
     TestSupport::EngineTest::SetUp();
     Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
-  }
-  void TearDown() override {
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
-    TestSupport::EngineTest::TearDown();
-    Engine::Screen::Reset();
   }
 
   // A screen-space canvas at scale 1 that takes pointer hits.

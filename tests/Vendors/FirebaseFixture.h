@@ -12,10 +12,8 @@ class FirebaseTest : public TestSupport::EngineTest {
  protected:
   void SetUp() override {
     TestSupport::EngineTest::SetUp();
-    Vendors::Firebase::Testing::Reset();
   }
   void TearDown() override {
-    Vendors::Firebase::Testing::Reset();
     TestSupport::EngineTest::TearDown();
   }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Vendors/Firebase/App.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace KorvelSDK::Runtime::Core {
 namespace {
@@ -86,3 +87,8 @@ void FirebaseInstance::TryCall(std::function<void()> callback) {
 void FirebaseInstance::ResetForTests() { G() = Gate{}; }
 
 }  // namespace KorvelSDK::Runtime::Core
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("FirebaseInstance", Engine::Runtime::kResetServices,
+                                                 [] { KorvelSDK::Runtime::Core::FirebaseInstance::ResetForTests(); });
+}  // namespace

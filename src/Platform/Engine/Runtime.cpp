@@ -32,6 +32,22 @@ RuntimeState& R() {
   return state;
 }
 
+struct ResetHook {
+  int id;
+  int order;
+  std::string name;
+  std::function<void()> reset;
+};
+struct ResetHooks {
+  std::vector<ResetHook> hooks;
+  int nextId = 1;
+};
+// Apart from the frame state: hooks are added during static initialisation, from any file.
+ResetHooks& Hooks() {
+  static ResetHooks hooks;
+  return hooks;
+}
+
 void CollectActive(GameObject* object, std::vector<Component*>& out) {
   if (!object->IsAlive() || !object->activeInHierarchy()) return;
   for (const auto& c : object->components())
@@ -161,6 +177,30 @@ void Reset() {
   Time::SetTimeScale(1);
   R().fixedAccumulator = 0;
   R().quitRequested = false;
+}
+
+int AddResetHook(std::string name, int order, std::function<void()> reset) {
+  ResetHooks& h = Hooks();
+  const int id = h.nextId++;
+  ResetHook hook{id, order, std::move(name), std::move(reset)};
+  auto at = std::upper_bound(h.hooks.begin(), h.hooks.end(), order,
+                             [](int o, const ResetHook& other) { return o < other.order; });
+  h.hooks.insert(at, std::move(hook));
+  return id;
+}
+
+void RemoveResetHook(int id) {
+  auto& hooks = Hooks().hooks;
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const ResetHook& h) { return h.id == id; }),
+              hooks.end());
+}
+
+void ResetAll() {
+  Reset();
+  // A copy: a hook may add or remove hooks.
+  const std::vector<ResetHook> hooks = Hooks().hooks;
+  for (const ResetHook& hook : hooks)
+    if (hook.reset) hook.reset();
 }
 
 uint64_t ObjectCount() { return detail::LiveObjectCounter(); }

@@ -25,6 +25,24 @@ namespace Runtime {
 int AddSystem(FramePhase phase, int order, std::string name, std::function<void()> step);
 void RemoveSystem(int id);
 
+// One reset for the whole process: ResetAll() runs Reset() below, then every module's reset hook, lower order
+// first (in registration order within one order), so a test starts from a fresh engine and service layer.
+// A module registers its hook once, at namespace scope in the .cpp of the state it resets: the hook is
+// then there whenever that code is linked into the program, and only then. An ads, analytics or consent
+// module adds, in its manager's .cpp:
+//   namespace {
+//   const int kReset = Engine::Runtime::AddResetHook("Consent", Engine::Runtime::kResetServices,
+//                                                    [] { ConsentManager::ResetProcessState(); });
+//   }
+// A hook forgets process-wide state (singletons' statics, listeners, queues, stand-in servers); scene objects
+// are already gone when it runs. Hooks stay registered; RemoveResetHook(id) takes one away.
+inline constexpr int kResetVendors = 100;   // vendor stand-ins: their worker threads settle first
+inline constexpr int kResetEngine = 200;    // engine modules: screen, input, pointer events, tweens
+inline constexpr int kResetServices = 300;  // the game's service layer
+int AddResetHook(std::string name, int order, std::function<void()> reset);
+void RemoveResetHook(int id);
+void ResetAll();
+
 void Step(double deltaSeconds);
 
 // Application-level events, dispatched to every active component.
@@ -34,7 +52,8 @@ void Quit();  // runs OnApplicationQuit, then asks the driver to stop
 bool QuitRequested();
 void ClearQuitRequest();
 
-// Frees everything (scenes, sequences, clocks) for a fresh start; registrations stay. Tests call it.
+// Frees the frame loop's state (scenes, sequences, clocks) for a fresh start; registrations and the modules'
+// own state stay (a test that simulates a new session calls it; between tests, ResetAll()).
 void Reset();
 uint64_t ObjectCount();  // live scene objects, for tests and benchmarks
 }  // namespace Runtime

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Engine::Screen {
 namespace {
@@ -140,5 +141,9 @@ void RemoveChangeListener(int id) {
 }
 
 void Reset() { S() = State{}; }
+
+namespace {
+const int kReset = Runtime::AddResetHook("Screen", Runtime::kResetEngine, [] { Screen::Reset(); });
+}  // namespace
 
 }  // namespace Engine::Screen

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Tween/detail/Record.h"
 #include "Platform/Tween/detail/Scope.h"
 
@@ -251,6 +252,10 @@ void Manager::Reset() {
   }
   ResetNow();
 }
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Tweens", Engine::Runtime::kResetEngine, [] { Manager::Reset(); });
+}  // namespace
 
 void Manager::Reserve(int records) {
   State& s = S();

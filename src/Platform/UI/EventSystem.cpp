@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Camera.h"
 #include "Platform/UI/Canvas.h"
@@ -82,6 +83,11 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
 }
 
 void EventSystem::Reset() { pointers_.clear(); }
+
+namespace {
+const int kReset =
+    Runtime::AddResetHook("Pointer events", Runtime::kResetEngine, [] { EventSystem::current().Reset(); });
+}  // namespace
 
 void EventSystem::Process() {
   const auto& events = Input::pointerEvents();

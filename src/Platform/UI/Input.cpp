@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Platform/Engine/Runtime.h"
+
 namespace Engine::Input {
 namespace {
 
@@ -82,5 +84,9 @@ Vec2 mousePosition() { return S().mouse; }
 const std::vector<PointerInputEvent>& pointerEvents() { return S().framePointers; }
 
 void Reset() { S() = InputState{}; }
+
+namespace {
+const int kReset = Runtime::AddResetHook("Input", Runtime::kResetEngine, [] { Input::Reset(); });
+}  // namespace
 
 }  // namespace Engine::Input

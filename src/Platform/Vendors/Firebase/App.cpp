@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/Vendors/Firebase/Testing.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Vendors::Firebase {
 namespace {
@@ -83,3 +84,8 @@ void WaitForCompletions() { detail::CompletionThread::WaitIdle(); }
 
 }  // namespace Testing
 }  // namespace Vendors::Firebase
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Firebase stand-in", Engine::Runtime::kResetVendors,
+                                                 [] { Vendors::Firebase::Testing::Reset(); });
+}  // namespace
