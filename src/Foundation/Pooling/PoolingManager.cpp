@@ -137,6 +137,7 @@ BasePooling* PoolingManager::GetObject(ePoolName objectName, GameObject* parent,
 
 PoolingManager::Queue* PoolingManager::QueueOf(BasePooling* item) {
   item->CheckEnum();
+  if (item->poolName == ePoolName::None) return nullptr;  // a copy no pool made (a template shown as is)
   UpdatePoolAsset(item->poolName);
   auto& queues = DisPoolers[item->poolName];
   if (item->index < 0 || item->index >= static_cast<int>(queues.size())) return nullptr;
