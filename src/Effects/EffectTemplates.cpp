@@ -13,6 +13,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Skeleton/UISkeleton.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/WorldRenderer.h"
 
 namespace Korvel::UIManager {
@@ -101,8 +102,13 @@ void RegisterEffectTemplates() {
 AddItemEffectManager* BuildItemEffectLayer() {
   RegisterEffectTemplates();
   Engine::GameObject* go = Engine::GameObject::Create("ItemEffect");
+  go->layer = 5;  // the UI layer
   auto* canvas = go->AddComponent<Engine::UI::Canvas>();
   canvas->sortingOrder = 1;
+  // Scaled as the scenes' canvases are, so icons keep their size beside the counters they fly to.
+  auto* scaler = go->AddComponent<Engine::UI::CanvasScaler>();
+  scaler->uiScaleMode = Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
   auto* manager = go->AddComponent<AddItemEffectManager>();
   manager->canvas = canvas;
   manager->canvasUI = Thrumbo::Kit::Box(go, {.name = "Flying", .stretch = true});
