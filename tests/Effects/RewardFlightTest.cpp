@@ -82,9 +82,16 @@ TEST_F(EffectsTest, IconsLandOnTheirCounterAndAKindWithoutOneOnTheOrigin) {
     ItemResourceType type;
     Engine::Vec2 want;
   };
-  const Case cases[] = {{ItemResourceType::Coin, kCoinCounter},
-                        {ItemResourceType::Diamond, kDiamondCounter},
+  // The counters' pivots on screen (the layer's canvas scales its units to the window).
+  auto onScreen = [](Engine::UI::RectTransform* r) {
+    (void)r->rect();
+    const Engine::Vec3 p = r->transform().position();
+    return Engine::Vec2{p.x, p.y};
+  };
+  const Case cases[] = {{ItemResourceType::Coin, onScreen(coinCounter)},
+                        {ItemResourceType::Diamond, onScreen(diamondCounter)},
                         {ItemResourceType::Heart, {0, 0}}};
+  ASSERT_NE(cases[0].want, cases[1].want);
   for (const Case& c : cases) {
     SCOPED_TRACE(Engine::EnumName(c.type));
     std::vector<bool> onTarget;  // per landing: an icon of the pool stands on the target
