@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Engine::UI {
 namespace {
@@ -15,6 +16,7 @@ State& S() {
   static State state;
   return state;
 }
+const int kReset = Runtime::AddResetHook("Sorting layers", Runtime::kResetEngine, [] { S() = State{}; });
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> backToFront) {
