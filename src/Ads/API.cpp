@@ -117,9 +117,11 @@ Engine::Routine API::WaitForFirebaseGotData() {
       [life = life(), this](const Vendors::Firebase::MessageReceivedEventArgs& e) {
         if (life->alive && EventOnMessageReceived) EventOnMessageReceived(e);
       });
+  // PubScale's test ads keep the log on whatever the remote switch says.
+  const bool pubscaleTest = korvelSettings && korvelSettings->usePubscaleAd && korvelSettings->pubscaleUseTestAds;
   FirebaseRemote* remote = Remote();
   const bool debug = remote ? remote->GetApiInfor().IsEnableDebug : apiInfo.IsEnableDebug;
-  Engine::Log::SetOutputEnabled(debug);
+  Engine::Log::SetOutputEnabled(pubscaleTest || debug);
 }
 
 // ---- gates ----

@@ -3,6 +3,7 @@
 
 #include "AdsFixture.h"
 #include "Platform/Engine/Find.h"
+#include "Platform/Engine/Calendar.h"
 #include "Startup/ATT.h"
 
 namespace AdsTests {
@@ -441,6 +442,37 @@ TEST_F(AdsTest, ACollapsibleBannerRequestShowsNothing) {
   Step(3);
   EXPECT_FALSE(api->HaveBannerShowing());
   EXPECT_EQ(manager->network.LoadRequests(AdFormat::Banner), 0);
+}
+
+}  // namespace
+}  // namespace AdsTests
+
+namespace AdsTests {
+namespace {
+
+// The native full-screen follow-up's day rule: Sunday counts as 8, Monday 2 … Saturday 7.
+TEST_F(AdsTest, TheNativeFollowUpCountsInterstitialsAndKeepsToItsDays) {
+  struct Case {
+    const char* date;
+    int day;
+  };
+  const std::vector<Case> cases = {{"2026-12-27", 8}, {"2026-12-28", 2}, {"2026-12-31", 5}, {"2027-01-02", 7}};
+  MakeServices(R"({"NativeAdFullConfig": {"CanShow": true, "CountShowBeforeInter": 2, "ListDayCanShow": [8]}})");
+  ASSERT_TRUE(StartUp());
+  EXPECT_EQ(api->currentCountInterShowNative, 2) << "the first interstitial of a run already qualifies";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    ASSERT_TRUE(Engine::Calendar::FixStartInstant(c.date));
+    EXPECT_EQ(API::GetCustomDayOfWeek(), c.day);
+    EXPECT_EQ(api->IsCanShowNativeFullScreen(), c.day == 8) << "listed: Sundays only";
+  }
+  ASSERT_TRUE(Engine::Calendar::FixStartInstant("2026-12-27"));
+  api->currentCountInterShowNative = 1;
+  EXPECT_FALSE(api->IsCanShowNativeFullScreen()) << "fewer interstitials than CountShowBeforeInter";
+  api->currentCountInterShowNative = 2;
+  api->SetIsRemoveAds(true);
+  EXPECT_FALSE(api->IsCanShowNativeFullScreen());
+  Engine::Calendar::ClearFixedStart();
 }
 
 }  // namespace

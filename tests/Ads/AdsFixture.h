@@ -17,6 +17,7 @@
 #include "GameData/GameData.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
@@ -68,6 +69,7 @@ class AdsTest : public RemoteStoreTests::RemoteStoreTest {
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
     Engine::Log::SetOutputEnabled(true);  // the facade follows the remote log switch
+    Engine::Calendar::ClearFixedStart();
   }
 
   // On a phone the requests go to the managers instead of the simulated panels.
