@@ -14,6 +14,7 @@
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Text.h"
 #include "Startup/ATT.h"
@@ -37,6 +38,9 @@ FirebaseRemote* Remote() {
 }
 
 bool RemoteDataIn() { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }
+
+const int kReset = Engine::Runtime::AddResetHook("Ad facade", Engine::Runtime::kResetServices,
+                                                 [] { API::ResetProcessStateForTests(); });
 
 }  // namespace
 

@@ -377,9 +377,7 @@ TEST_F(AdsTest, ASecondRunIsNotTheFirstOpen) {
   ASSERT_TRUE(StartUp());
   ASSERT_TRUE(API::isFirstOpenTime);
   // The next run reads the same data folder.
-  Engine::Runtime::Reset();
-  API::ResetProcessStateForTests();
-  GameData::allDataLoaded = false;
+  Engine::Runtime::ResetAll();
   MakeServices();
   ASSERT_TRUE(StartUp());
   EXPECT_FALSE(API::isFirstOpenTime);

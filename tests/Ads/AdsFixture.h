@@ -58,14 +58,12 @@ class AdsTest : public RemoteStoreTests::RemoteStoreTest {
   void SetUp() override {
     RemoteStoreTest::SetUp();
     Engine::UI::Install();
-    API::ResetProcessStateForTests();
     ATT::attTrackingDone = false;
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
   }
   void TearDown() override {
     RemoteStoreTest::TearDown();
-    API::ResetProcessStateForTests();
     Engine::Application::SetPlatformForTests(std::nullopt);
     Engine::AudioListener::SetVolume(1);
     Engine::Log::SetOutputEnabled(true);  // the facade follows the remote log switch
