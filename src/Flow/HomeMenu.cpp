@@ -85,7 +85,7 @@ void HomeMenu::PlayGameBeatBtnClick() {
   HideNative();
   if (InterHomeSelectMode()) {
     Engine::Ref<HomeMenu> self(this);
-    FlowAds::ShowHomeSelectInterstitial("game_beat_normal_home_select", [self](bool) {
+    FlowAds::ShowHomeSelectInterstitial(this, AnalyticID::LocationTracking::game_beat_normal_home_select, [self](bool) {
       if (self) self->PlayGameBtnClickAction();
     });
   } else {
@@ -106,7 +106,7 @@ void HomeMenu::PlayGameBeatHorrorBtnClick() {
   HideNative();
   if (InterHomeSelectMode()) {
     Engine::Ref<HomeMenu> self(this);
-    FlowAds::ShowHomeSelectInterstitial("game_beat_horror_home_select", [self](bool) {
+    FlowAds::ShowHomeSelectInterstitial(this, AnalyticID::LocationTracking::game_beat_horror_home_select, [self](bool) {
       if (self) self->PlayGameHorrorBtnClickAction();
     });
   } else {

@@ -88,7 +88,7 @@ Engine::Routine SplashSceneManager::ShowStartupAd() {
     }
     co_await WaitLoadingDone();
     Engine::Ref<SplashSceneManager> self(this);
-    FlowAds::ShowSplashInterstitial(admob, [self](bool) {
+    FlowAds::ShowSplashInterstitial(this, admob, [self](bool) {
       if (self) self->GoToStart();
     });
     co_return;

@@ -3,8 +3,12 @@
 // rating work in place. Headless, through the same input path as the mouse where a tap matters.
 #include "FlowFixture.h"
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
+#include "Ads/API.h"
+#include "Ads/AdsFake.h"
 #include "Audio/AudioManager.h"
 #include "Canvas/CanvasManager.h"
 #include "FirebaseServices/Core/FirebaseInstance.h"
@@ -44,6 +48,7 @@ class FlowScenesTest : public FlowFixture {
  protected:
   void SetUp() override {
     FlowFixture::SetUp();
+    API::ResetProcessStateForTests();
     Vendors::Firebase::SetLockstepCompletions(true);
     Engine::UI::Install();
     Engine::AudioOutput::Open();
@@ -87,6 +92,24 @@ class FlowScenesTest : public FlowFixture {
     Engine::Input::QueuePointer(Engine::PointerAction::Down, Engine::Input::kMousePointer, centre);
     Engine::Input::QueuePointer(Engine::PointerAction::Up, Engine::Input::kMousePointer, centre);
     Frames(1);
+  }
+
+  // A simulated ad panel offers its close button once its countdown ends; press it as a player would.
+  // Answers whether a panel was up.
+  static bool CloseReadyAd() {
+    API* api = API::IsInstanceValid() ? API::Instance() : nullptr;
+    if (!api || !api->HaveFakeAdShowing()) return false;
+    Korvel::Ads::AdsFake* panel = api->fullScreenAdsFake.get();
+    if (panel && panel->closeButton && panel->closeButton->gameObject()->activeInHierarchy())
+      panel->closeButton->onClick.Invoke();
+    return true;
+  }
+  static bool FramesUntilClosingAds(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+      CloseReadyAd();
+      Frames(1);
+    }
+    return done();
   }
 
   static float MusicDecibels() {
@@ -150,27 +173,51 @@ TEST_F(FlowScenesTest, ServicesThatNeverAnswerStillPreloadHomeAtThreeSeconds) {
   ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 300));
 }
 
-TEST_F(FlowScenesTest, WithRemoveAdsHomeActivatesRightAfterTheBarAndShowsNoNativeFrame) {
-  {
-    // A previous session bought remove-ads.
-    GameData* profile = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    profile->SetRemoveAds(true);
-    Engine::Runtime::Reset();
+TEST_F(FlowScenesTest, TheStartUpAdFollowsTheRemoteSwitchesAndNeverShowsWithRemoveAds) {
+  struct Case {
+    int showInterSplash;
+    bool removeAds;
+    bool adShown;
+  };
+  // This build has no AdMob manager: 1 (AdMob first) falls back to the mediation manager.
+  const Case cases[] = {{2, false, true}, {1, false, true}, {2, true, false}, {0, false, false}};
+  for (const Case& c : cases) {
+    Engine::Runtime::ResetAll();
+    API::ResetProcessStateForTests();
+    Vendors::Firebase::SetLockstepCompletions(true);
+    Vendors::Firebase::Testing::SetServerDocument(Engine::Log::Format(
+        R"({"ApiInfor": {"ShowAppOpenSplash": false, "ShowInterSplash": {0}, "MaxTimeWaitLoadAdsSceneStart": 1}})",
+        c.showInterSplash));
+    {
+      // A previous session left the remove-ads flag.
+      GameData* profile = Engine::GameObject::Create("GameData")->AddComponent<GameData>();
+      profile->SetRemoveAds(c.removeAds);
+      Engine::Runtime::Reset();
+    }
+    Engine::SceneManager::LoadScene("SPL");
+    int frames = 0, doneFrame = -1;
+    bool sawAd = false;
+    while (ActiveScene() != "Home" && frames < 1500) {
+      // The remote values come from the stand-in's worker threads in real time, while these frames run
+      // far faster than real time: give them the moment a device would have.
+      if (!Korvel::FirebaseService::FirebaseRemote::IsFirebaseGetDataCompleted.load() && frames < 170)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (CloseReadyAd()) sawAd = true;
+      Frames(1);
+      ++frames;
+      if (SplashMenu::loadingEffectDone && doneFrame < 0) doneFrame = frames;
+    }
+    ASSERT_EQ(ActiveScene(), "Home") << c.showInterSplash;
+    EXPECT_EQ(sawAd, c.adShown) << c.showInterSplash << " remove-ads " << c.removeAds;
+    if (!c.adShown) EXPECT_LE(frames - doneFrame, 2) << "no ad wait: Home swaps in as soon as the bar is done";
+    if (c.adShown) EXPECT_GT(frames - doneFrame, 60) << "Home waits for the ad to close";
+    EXPECT_TRUE(API::Instance()->isShowAppOpenOrInterStartGame);
+    Frames(2);
+    HomeMenu* home = HomeMenu::Instance();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->nativeObj);
+    EXPECT_EQ(home->nativeObj->activeSelf(), !c.removeAds) << "the native frame never shows with remove-ads";
   }
-  Engine::SceneManager::LoadScene("SPL");
-  int frames = 0, doneFrame = -1;
-  while (ActiveScene() != "Home" && frames < 900) {
-    Frames(1);
-    ++frames;
-    if (SplashMenu::loadingEffectDone && doneFrame < 0) doneFrame = frames;
-  }
-  ASSERT_EQ(ActiveScene(), "Home");
-  EXPECT_LE(frames - doneFrame, 2) << "no ad wait: Home swaps in as soon as the bar is done";
-  Frames(2);
-  HomeMenu* home = HomeMenu::Instance();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(home->nativeObj);
-  EXPECT_FALSE(home->nativeObj->activeSelf());
 }
 
 TEST_F(FlowScenesTest, EachCardStartsTheBeatStageOnceInItsModeAndTheme) {
@@ -193,8 +240,9 @@ TEST_F(FlowScenesTest, EachCardStartsTheBeatStageOnceInItsModeAndTheme) {
     ASSERT_NE(loader, nullptr);
     const int loadsBefore = loader->loadsStarted();
     Tap(c.card);
-    Tap(c.card);  // a double tap: the blocker is up, and the loader would refuse a second load anyway
-    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "GamePlayBeat"; }, 30)) << c.card;
+    Tap(c.card);  // a double tap: the ad panel or the blocker is up, and the loader refuses a second load
+    // The home-select interstitial may come first (remote InterHomeSelectMode); the mode starts once it closes.
+    ASSERT_TRUE(FramesUntilClosingAds([] { return ActiveScene() == "GamePlayBeat"; }, 800)) << c.card;
     EXPECT_EQ(loader->loadsStarted() - loadsBefore, 1) << c.card;
     EXPECT_EQ(Flow::SelectedMode(), c.mode) << c.card;
     EXPECT_EQ(GameData::stateSelect, c.theme) << c.card;
