@@ -1,6 +1,7 @@
 #include "Flow/Orientation.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Flow {
 namespace {
@@ -27,5 +28,11 @@ void RequestOrientation(Engine::ScreenOrientation orientation) {
 Engine::ScreenOrientation LastRequestedOrientation() { return R().last; }
 int RequestCount() { return R().count; }
 void ResetOrientationRequests() { R() = Requests{}; }
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Orientation requests", Engine::Runtime::kResetServices, [] {
+  ResetOrientationRequests();
+});
+}  // namespace
 
 }  // namespace Flow

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Flow/ModeSelect.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -16,6 +18,12 @@ std::string PlainNumber(float value) {
   if (value == std::floor(value)) return std::to_string(static_cast<long long>(value));
   return Engine::Log::detail::ToText(value);
 }
+
+// The process-wide flow state: the loading flag and the chosen mode.
+const int kReset = Engine::Runtime::AddResetHook("Scene flow", Engine::Runtime::kResetServices, [] {
+  SplashMenu::loadingEffectDone = false;
+  Flow::gameModeSelect = AnalyticID::GameModeName::beat_normal;
+});
 
 }  // namespace
 

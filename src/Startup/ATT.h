@@ -7,12 +7,9 @@
 //   isChecked          whether IsOSReady ran
 class ATT {
  public:
-  static inline bool isChecked = false;
-  static inline bool _isOSready = false;
-  static inline bool attTrackingDone = false;
+  static bool isChecked;
+  static bool _isOSready;
+  static bool attTrackingDone;
 
-  static bool IsOSReady() {
-    isChecked = true;
-    return _isOSready;
-  }
+  static bool IsOSReady();
 };

@@ -1,0 +1,20 @@
+#include "Startup/ATT.h"
+
+#include "Platform/Engine/Runtime.h"
+
+bool ATT::isChecked = false;
+bool ATT::_isOSready = false;
+bool ATT::attTrackingDone = false;
+
+bool ATT::IsOSReady() {
+  isChecked = true;
+  return _isOSready;
+}
+
+// Beside the flags, so whatever reads them links the reset too.
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Tracking permission", Engine::Runtime::kResetServices, [] {
+  ATT::isChecked = false;
+  ATT::attTrackingDone = false;
+});
+}  // namespace
