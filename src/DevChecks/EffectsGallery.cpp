@@ -188,8 +188,10 @@ void BuildEffectsGallery(Engine::Scene&) {
   Engine::UI::RectTransform* diamond = Counter(canvas, "DiamondCounter", "Icons/Diamond", TextType::Diamond,
                                                {520, -70});
   effects->listPosShowItemEffect = {{ItemResourceType::Coin, coin}, {ItemResourceType::Diamond, diamond}};
-  auto* coinLabel = Korvel::UIManager::BuildSpendLabel(canvas, "CoinSpend", {0, 1}, {190, -165});
-  auto* diamondLabel = Korvel::UIManager::BuildSpendLabel(canvas, "DiamondSpend", {0, 1}, {520, -165});
+  // On the effect layer, so they float over the buttons below the counters.
+  Engine::GameObject* layer = effects->gameObject();
+  auto* coinLabel = Korvel::UIManager::BuildSpendLabel(layer, "CoinSpend", {0, 1}, {190, -150});
+  auto* diamondLabel = Korvel::UIManager::BuildSpendLabel(layer, "DiamondSpend", {0, 1}, {520, -150});
   effects->listPosShowItemSpendEffect = {{ItemResourceType::Coin, coinLabel},
                                          {ItemResourceType::Diamond, diamondLabel}};
 

@@ -21,7 +21,10 @@ void ItemShowUIController::SetItem(const ItemResourceInfo* info) {
   if (!skeleton) return;
   skeleton->gameObject()->SetActive(animated);
   if (!animated) return;
-  if (auto* mixer = Engine::FindObjectOfType<SpineAnimation::MixSkinManager>()) {
+  // The mixer swaps data on a skeleton that is up and running; a pooled icon's skeleton starts empty (it
+  // is cleared when the icon returns), so that one is given its data here.
+  auto* mixer = Engine::FindObjectOfType<SpineAnimation::MixSkinManager>();
+  if (mixer && skeleton->valid()) {
     mixer->SetSkeletonDataAsset(skeleton, skeletonData, {"default"});
   } else {
     skeleton->Clear();

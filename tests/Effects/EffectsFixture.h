@@ -4,6 +4,7 @@
 // their spend labels. Fresh engine, data folder, bus and tweens per test.
 #include <gtest/gtest.h>
 
+#include "Animation/MixSkinManager.h"
 #include "Audio/AudioServices.h"
 #include "Effects/AddItemEffectManager.h"
 #include "Effects/EffectTemplates.h"
@@ -59,6 +60,7 @@ class EffectsTest : public TestSupport::EngineTest {
       Engine::GameObject* services = Engine::GameObject::Create("Services");
       if (withProfile) profile = Engine::GameObject::Create("GameData", services)->AddComponent<GameData>();
       Korvel::Audio::CreateAudioServices(services);
+      Engine::GameObject::Create("MixSkinManager", services)->AddComponent<Korvel::SpineAnimation::MixSkinManager>();
       Korvel::UIManager::RegisterEffectTemplates();
       pools = Engine::GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
       pools->Serializers.poolAsset = {{"ItemShowUI", ePoolName::ItemShowUI, {"Pooling/ItemShowUI"}, kPreFill}};

@@ -161,7 +161,10 @@ TEST_F(EffectsTest, DiamondsFlyAsAnimatedIconsThatReturnAtOnce) {
           icon->iconSkeleton->gameObject()->activeSelf()) {
         sawSkeleton = true;
         EXPECT_FALSE(icon->PictureShown());
-        EXPECT_NE(icon->iconSkeleton->skeletonData, nullptr);
+        EXPECT_TRUE(icon->iconSkeleton->valid()) << "its skeleton is up and draws";
+        Engine::UI::MeshBuilder mesh;
+        icon->iconSkeleton->PopulateMesh(mesh);
+        EXPECT_FALSE(mesh.empty());
       }
     }
   }
