@@ -13,6 +13,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
+#include "Scenes/Templates/StartupScreens.h"
 #include "Scenes/Templates/ScreenTemplates.h"
 
 namespace Thrumbo {
@@ -49,6 +50,9 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 
+// The connectivity check: with no network the game stops behind a popup until a retry finds it again.
+void BuildInternetCheck(Engine::GameObject* root) { Templates::BuildInternetServices(root); }
+
 // The scene loader: every later scene change goes through it, so it lives as long as the services.
 void BuildSceneLoader(Engine::GameObject* root) {
   Engine::GameObject::Create("SceneLoadManager", root)->AddComponent<SceneLoadManager>();
@@ -75,6 +79,7 @@ void BuildSplashScene(Engine::Scene&) {
   BuildAudio(services);
   BuildAds(services);
   BuildSceneLoader(services);
+  BuildInternetCheck(services);
   BuildCanvas();
   BuildStartupSequence();
 }

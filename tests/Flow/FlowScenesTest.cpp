@@ -36,6 +36,7 @@
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
 #include "Scenes/SceneRegistry.h"
+#include "Startup/InternetChecker.h"
 
 using namespace FlowTest;
 using Korvel::UIManager::CanvasManager;
@@ -50,6 +51,8 @@ class FlowScenesTest : public FlowFixture {
     FlowFixture::SetUp();
     API::ResetProcessStateForTests();
     Vendors::Firebase::SetLockstepCompletions(true);
+    // Whatever this machine's network: these runs are online unless a test says otherwise.
+    Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Engine::UI::Install();
     Engine::AudioOutput::Open();
     Flow::ResetOrientationRequests();
@@ -60,6 +63,7 @@ class FlowScenesTest : public FlowFixture {
     Engine::AudioOutput::Close();
     Vendors::Firebase::SetLockstepCompletions(false);
     Engine::Application::SetUrlOpenerForTests({});
+    Engine::Application::SetReachabilityOverride(std::nullopt);
     FlowFixture::TearDown();
   }
 
@@ -364,6 +368,45 @@ TEST_F(FlowScenesTest, RatingSetsRatedAndFiveStarsOpenTheStoreLinkSafely) {
   Frames(30);
   EXPECT_TRUE(GameData::Instance()->Rated());
   EXPECT_EQ(opened.size(), 1u) << "fewer stars open nothing";
+}
+
+TEST_F(FlowScenesTest, OfflineTheGameStopsBehindThePopupUntilARetryFindsTheNetwork) {
+  Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  Engine::Time::SetTimeScale(0.5);  // a slowed game comes back slowed
+  Engine::SceneManager::LoadScene("SPL");
+  Frames(3);
+  InternetChecker* checker = InternetChecker::Instance();
+  ASSERT_NE(checker, nullptr);
+  ASSERT_TRUE(checker->noInternetPopup);
+  InternetPopUp* popup = checker->noInternetPopup.get();
+  EXPECT_TRUE(popup->IsShowing());
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
+
+  // Focus lost and regained while it is up: still the one popup, and the scale to restore is not its own 0.
+  Engine::Runtime::SetFocus(false);
+  Engine::Runtime::SetFocus(true);
+  Frames(2);
+  EXPECT_EQ(Engine::FindObjectsOfType<InternetPopUp>().size(), 1u);
+  EXPECT_FLOAT_EQ(popup->currentTimeScale, 0.5f);
+
+  Tap("RetryBtn");
+  EXPECT_TRUE(popup->IsShowing()) << "still offline: the popup stays";
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
+
+  Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Tap("RetryBtn");
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_DOUBLE_EQ(Engine::Time::timeScale(), 0.5);
+  Engine::Time::SetTimeScale(1);
+  ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 600)) << "the start-up goes on";
+
+  // Offline again, noticed when the window comes back to the front.
+  Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
+  Engine::Runtime::SetFocus(false);
+  Engine::Runtime::SetFocus(true);
+  Frames(1);
+  EXPECT_TRUE(popup->IsShowing());
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
 }
 
 }  // namespace
