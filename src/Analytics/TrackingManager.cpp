@@ -1,9 +1,11 @@
 #include "Analytics/TrackingManager.h"
 
 #include "Analytics/AdjustAnalytics.h"
+#include "Analytics/Sdk/AdjustInitializer.h"
 #include "Analytics/FirebaseAnalytics.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "GameData/GameData.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
 #include "Platform/Vendors/Firebase/Analytics.h"
@@ -363,3 +365,13 @@ Engine::Routine TrackingManager::WaitForAppInstanceId() {
 }
 
 }  // namespace Korvel::Analytics
+
+namespace {
+// The process-wide ids and the settings hook (the ad facade sets it again when it wakes).
+const int kReset = Engine::Runtime::AddResetHook("Analytics manager", Engine::Runtime::kResetServices, [] {
+  Korvel::Analytics::TrackingManager::AdjustAppTokenSource = nullptr;
+  Korvel::Analytics::TrackingManager::attributionId.clear();
+  Korvel::Analytics::TrackingManager::firebaseAppInstanceId.clear();
+  KorvelSDK::Runtime::Analytics::AdjustInitializer::firebaseAppInstanceId.clear();
+});
+}  // namespace

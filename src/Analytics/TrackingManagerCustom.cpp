@@ -6,6 +6,7 @@
 #include "Analytics/Sdk/TrackingManager.h"
 #include "Analytics/TrackingManager.h"
 #include "GameData/GameData.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
@@ -299,3 +300,8 @@ void ScreenAnalytics::Start() {
     });
   }
 }
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Game analytics facade", Engine::Runtime::kResetServices,
+                                                 [] { TrackingManagerCustom::ResetForTests(); });
+}  // namespace

@@ -8,6 +8,7 @@
 #include "Analytics/Sdk/FirebaseTrackingAdapter.h"
 #include "Analytics/Sdk/KorvelLogger.h"
 #include "Analytics/Sdk/SessionKeys.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -297,3 +298,8 @@ void TrackingManager::UseSettingsForTests(std::shared_ptr<const GdkTrackingSetti
 }
 
 }  // namespace KorvelSDK::Runtime::Analytics
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Tracking hub", Engine::Runtime::kResetServices,
+                                                 [] { KorvelSDK::Runtime::Analytics::TrackingManager::ResetForTests(); });
+}  // namespace

@@ -216,3 +216,8 @@ int PendingCallbacks() { return int(S().pending.size()); }
 
 }  // namespace Testing
 }  // namespace Vendors::Adjust
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Adjust stand-in", Engine::Runtime::kResetVendors,
+                                                 [] { Vendors::Adjust::Testing::Reset(); });
+}  // namespace

@@ -437,3 +437,9 @@ void ResetCountersForTests() {
 namespace Vendors::AnalyticsLog {
 void SetRotateBytesForTests(uint64_t bytes) { gRotateBytes.store(bytes ? bytes : kRotateBytes); }
 }  // namespace Vendors::AnalyticsLog
+
+namespace {
+// The writer settles before the others: it may still be writing into a folder a test is about to remove.
+const int kReset = Engine::Runtime::AddResetHook("Analytics log", Engine::Runtime::kResetVendors,
+                                                 [] { Vendors::AnalyticsLog::Shutdown(); });
+}  // namespace

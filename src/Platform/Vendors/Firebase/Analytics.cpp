@@ -3,6 +3,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
 #include "Platform/Vendors/Firebase/App.h"
@@ -115,3 +116,8 @@ void ResetAnalytics() { SetAnalyticsCallThrows(""); }
 
 }  // namespace Testing
 }  // namespace Vendors::Firebase
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Firebase Analytics stand-in", Engine::Runtime::kResetVendors,
+                                                 [] { Vendors::Firebase::Testing::ResetAnalytics(); });
+}  // namespace
