@@ -4,6 +4,7 @@
 
 #include "Ads/AdsFake.h"
 #include "Ads/AdsManager.h"
+#include "Analytics/TrackingManager.h"
 #include "FirebaseServices/FirebaseMessaging.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Foundation/EventDispatcher.h"
@@ -52,6 +53,14 @@ void API::Awake() {
   Engine::Time::SetTargetFrameRate(60);
   ATT::attTrackingDone = true;  // always done on this platform
   InitSettings();
+  // The analytics manager takes its Adjust token from these settings; it asks through this hook because
+  // analytics is built below the ad facade, which reports through it.
+  Korvel::Analytics::TrackingManager::AdjustAppTokenSource = []() -> std::optional<std::string> {
+    API* api = API::Instance();
+    std::shared_ptr<const KorvelSettings> settings = api ? api->GetKorvelSettings() : nullptr;
+    if (!settings) return std::nullopt;
+    return settings->adjustAppToken;
+  };
 }
 
 void API::InitSettings() { korvelSettings = KorvelSettings::LoadInstance(); }

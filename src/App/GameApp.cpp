@@ -11,6 +11,7 @@
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Engine/Calendar.h"
@@ -64,6 +65,8 @@ void Shutdown() {
   Engine::PlayerPrefs::Save();
   Engine::Runtime::Reset();
   Engine::AudioOutput::Close();
+  // Last: the objects torn down above may still report; the writer then puts it all on disk and ends.
+  Vendors::AnalyticsLog::Shutdown();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Scenes/SplashScene.h"
 
 #include "Ads/AdsServices.h"
+#include "Analytics/Sdk/AdjustInitializer.h"
+#include "Analytics/Sdk/SessionTracker.h"
+#include "Analytics/TrackingManager.h"
 #include "Audio/AudioServices.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Flow/SceneLoadManager.h"
@@ -11,6 +14,7 @@
 #include "GameData/GameData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Vendors/Adjust/Adjust.h"
 #include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/StartupScreens.h"
@@ -41,6 +45,16 @@ void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::Crea
 // (it waits for the profile and the remote values by itself).
 void BuildContentConfig(Engine::GameObject* root) {
   Engine::GameObject::Create("GameConfig", root)->AddComponent<GameConfig>();
+}
+
+// Analytics: the framework manager (its Adjust token comes from the ad facade's settings), the session count (its user properties and "user_behaviour" come
+// first), then the Adjust object, started by hand through the hub's Adjust back-end.
+void BuildAnalytics(Engine::GameObject* root) {
+  Engine::GameObject::Create("TrackingManager", root)->AddComponent<Korvel::Analytics::TrackingManager>();
+  Engine::GameObject::Create("SessionTracker", root)->AddComponent<KorvelSDK::Runtime::Analytics::SessionTracker>();
+  Engine::GameObject* adjust = Engine::GameObject::Create("Adjust", root);
+  adjust->AddComponent<Vendors::Adjust::Adjust>()->startManually = true;
+  adjust->AddComponent<KorvelSDK::Runtime::Analytics::AdjustInitializer>();
 }
 
 // Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
@@ -76,6 +90,7 @@ void BuildSplashScene(Engine::Scene&) {
   BuildMainThreadQueue(services);
   BuildRemoteConfig(services);
   BuildContentConfig(services);
+  BuildAnalytics(services);
   BuildAudio(services);
   BuildAds(services);
   BuildSceneLoader(services);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Desktop/InputScript.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/UI/Input.h"
@@ -25,14 +26,16 @@ TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
       "151 keydown space\n"
       "152 keyup space\n"
       "200 screenshot shot.png\n"
+      "250 focus out\n"
+      "260 focus in\n"
       "300 quit\n");
   ASSERT_TRUE(script);
   const auto& e = script->entries();
-  ASSERT_EQ(e.size(), 10u);
-  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down},    {121, Kind::Move},      {140, Kind::Up},
-                                               {145, Kind::Tap},     {146, Kind::Scroll},    {150, Kind::KeyPress},
-                                               {151, Kind::KeyDown}, {152, Kind::KeyUp},     {200, Kind::Screenshot},
-                                               {300, Kind::Quit}};
+  ASSERT_EQ(e.size(), 12u);
+  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down},    {121, Kind::Move},  {140, Kind::Up},
+                                               {145, Kind::Tap},     {146, Kind::Scroll}, {150, Kind::KeyPress},
+                                               {151, Kind::KeyDown}, {152, Kind::KeyUp}, {200, Kind::Screenshot},
+                                               {250, Kind::Focus},   {260, Kind::Focus}, {300, Kind::Quit}};
   for (size_t i = 0; i < e.size(); ++i) {
     EXPECT_EQ(e[i].frame, expected[i].first) << i;
     EXPECT_EQ(e[i].kind, expected[i].second) << i;
@@ -41,6 +44,8 @@ TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
   EXPECT_EQ(e[4].steps, -2.5f);
   EXPECT_EQ(e[5].key, Engine::KeyCode::Escape);
   EXPECT_EQ(e[8].path, "shot.png");
+  EXPECT_FALSE(e[9].focus);
+  EXPECT_TRUE(e[10].focus);
   EXPECT_EQ(script->lastFrame(), 300);
 }
 
@@ -54,6 +59,8 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"5 screenshot\n", "line 1: 'screenshot' needs a file name"},
       {"5 scroll 1 2\n", "line 1: 'scroll' needs x, y and steps"},
       {"-3 quit\n", "line 1: expected a frame number first"},
+      {"5 focus\n", "line 1: 'focus' needs in or out"},
+      {"5 focus away\n", "line 1: 'focus' needs in or out"},
   };
   for (auto [text, why] : cases) {
     std::string error;
@@ -78,6 +85,25 @@ TEST(InputScriptTest, QueuesTheFramesEventsInScreenPixels) {
   EXPECT_TRUE(Engine::Input::BackPressed());
   Engine::Input::Reset();
   Engine::Screen::Reset();
+}
+
+struct FocusRecorder : Engine::Component {
+  std::vector<bool> seen;
+  void OnApplicationFocus(bool hasFocus) override { seen.push_back(hasFocus); }
+};
+
+TEST(InputScriptTest, FocusLinesReachTheComponentsInTheirFrame) {
+  Engine::Runtime::Reset();
+  auto* recorder = Engine::GameObject::Create("Recorder")->AddComponent<FocusRecorder>();
+  auto script = InputScript::Parse("5 focus out\n9 focus in\n");
+  ASSERT_TRUE(script);
+  script->Queue(4, {1280, 720});
+  EXPECT_TRUE(recorder->seen.empty());
+  script->Queue(5, {1280, 720});
+  EXPECT_EQ(recorder->seen, std::vector<bool>{false});
+  script->Queue(9, {1280, 720});
+  EXPECT_EQ(recorder->seen, (std::vector<bool>{false, true}));
+  Engine::Runtime::Reset();
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else if (verb == "screenshot" || verb == "dump") {
       e.kind = verb == "dump" ? Kind::Dump : Kind::Screenshot;
       if (!(words >> e.path)) return fail("'" + verb + "' needs a file name");
+    } else if (verb == "focus") {
+      e.kind = Kind::Focus;
+      std::string which;
+      if (!(words >> which) || (which != "in" && which != "out")) return fail("'focus' needs in or out");
+      e.focus = which == "in";
     } else if (verb == "quit") {
       e.kind = Kind::Quit;
     } else {
@@ -117,6 +122,7 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
         Input::QueueKey(it->key, true);
         Input::QueueKey(it->key, false);
         break;
+      case Kind::Focus: Runtime::SetFocus(it->focus); break;
       case Kind::Screenshot: shots.push_back(it->path); break;
       case Kind::Dump: break;  // written after the frame, see Dumps
       case Kind::Quit: Runtime::Quit(); break;

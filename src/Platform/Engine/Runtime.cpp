@@ -26,6 +26,7 @@ struct RuntimeState {
   std::vector<Component*> snapshot;  // reused every pass: no allocation per frame once warm
   double fixedAccumulator = 0;
   bool quitRequested = false;
+  std::vector<std::function<void(bool)>> backgroundListeners;
 };
 RuntimeState& R() {
   static RuntimeState state;
@@ -152,12 +153,24 @@ void Step(double deltaSeconds) {
   detail::FreeGraveyard();
 }
 
+void AddBackgroundListener(std::function<void(bool)> listener) {
+  R().backgroundListeners.push_back(std::move(listener));
+}
+
+namespace {
+void NotifyBackground(bool background) {
+  for (size_t i = 0; i < R().backgroundListeners.size(); ++i) R().backgroundListeners[i](background);
+}
+}  // namespace
+
 void SetFocus(bool hasFocus) {
   ForEachActive("OnApplicationFocus", [&](Component* c) { c->OnApplicationFocus(hasFocus); });
+  NotifyBackground(!hasFocus);
 }
 
 void SetPaused(bool paused) {
   ForEachActive("OnApplicationPause", [&](Component* c) { c->OnApplicationPause(paused); });
+  NotifyBackground(paused);
 }
 
 void Quit() {

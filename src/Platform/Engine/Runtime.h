@@ -48,6 +48,9 @@ void Step(double deltaSeconds);
 // Application-level events, dispatched to every active component.
 void SetFocus(bool hasFocus);
 void SetPaused(bool paused);
+// Engine-level work when the app goes to the background (focus lost, paused: true) or comes back (false),
+// after the components have heard of it; kept for the process (Reset leaves it). Vendors flush logs here.
+void AddBackgroundListener(std::function<void(bool background)> listener);
 void Quit();  // runs OnApplicationQuit, then asks the driver to stop
 bool QuitRequested();
 void ClearQuitRequest();
