@@ -1,6 +1,7 @@
 // One second of output from 24 looping sources (the full beat stage plus music) and sound effects fired
 // over them, rendered in sound-card-sized callbacks with a frame's commands handed over between them.
 // Goal: under 20 ms per second of audio, and no allocation inside Render (counted with a replaced new).
+// The master limiter on its own: one second of a mix under its ceiling (untouched) and of one far over it.
 #include <benchmark/benchmark.h>
 
 // The replaced operators below pair malloc with free; the compiler cannot see that through inlining.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Platform/Audio/Mixer.h"
+#include "Platform/Audio/detail/Limiter.h"
 #include "Platform/Engine/Log.h"
 
 namespace {
@@ -102,6 +104,24 @@ void BM_Mix24LoopsAndEffectsOneSecond(benchmark::State& state) { MixOneSecond(st
 void BM_Mix24PitchedLoopsAndEffectsOneSecond(benchmark::State& state) { MixOneSecond(state, 1.01f); }
 BENCHMARK(BM_Mix24LoopsAndEffectsOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix24PitchedLoopsAndEffectsOneSecond)->Unit(benchmark::kMillisecond);
+
+void LimitOneSecond(benchmark::State& state, double amplitude) {
+  std::vector<float> in(2 * kOutputRate), out(in.size());
+  for (size_t i = 0; i < in.size(); ++i)  // twenty loops' worth of chords
+    for (int k = 0; k < 20; ++k)
+      in[i] += static_cast<float>(amplitude / 20 * std::sin(2 * std::numbers::pi * 110 * (1 + k % 5) * (i / 2 + 37 * k) / kOutputRate));
+  detail::Limiter limiter;
+  for (auto _ : state) {
+    for (int done = 0; done < kOutputRate; done += 250) limiter.Process(in.data() + 2 * done, out.data() + 2 * done, 250);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["gain"] = limiter.gain();
+}
+
+void BM_LimiterUntouchedOneSecond(benchmark::State& state) { LimitOneSecond(state, 0.5); }
+void BM_LimiterLimitingOneSecond(benchmark::State& state) { LimitOneSecond(state, 4.0); }
+BENCHMARK(BM_LimiterUntouchedOneSecond)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LimiterLimitingOneSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -207,7 +207,7 @@ TEST_F(AudioEngine, ALoopBoundToGameTimeHoldsThroughAPauseAndStaysOnTheClock) {
 TEST_F(AudioEngine, SourceOfADisabledObjectFallsSilentAndOneDestroyedGoes) {
   AudioSource* source = MakeSource("music");
   source->SetLoop(true);
-  source->SetClip(AudioTest::Sine(500, 48000));
+  source->SetClip(AudioTest::Sine(500, 48000, 0.9));  // under the master limiter's ceiling
   source->Play();
   Frames(30);
   ASSERT_TRUE(source->isPlaying());
@@ -229,7 +229,7 @@ TEST_F(AudioEngine, SourceOfADisabledObjectFallsSilentAndOneDestroyedGoes) {
   Frames(10);
   EXPECT_FALSE(AudioOutput::Mixer().Exists(voice));
   auto out = AudioTest::Channel(Rendered(), 0);
-  EXPECT_GT(AudioTest::Peak(out, off - 4800, off), 0.99f);
+  EXPECT_GT(AudioTest::Peak(out, off - 4800, off), 0.89f);
   EXPECT_EQ(AudioTest::Peak(out, off + kFadeFrames, off + 20000), 0.0f);
   EXPECT_EQ(AudioTest::Peak(out, gone + kFadeFrames), 0.0f);
 }

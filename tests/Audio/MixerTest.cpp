@@ -12,10 +12,10 @@ using AudioTest::Render;
 
 namespace {
 
-// A stereo clip with a single 1 on one channel at frame 0: shows exactly where a start landed.
+// A stereo clip with a single 0.5 on one channel at frame 0: shows exactly where a start landed.
 AudioClipPtr Impulse(int channel) {
   std::vector<float> s(200, 0.0f);
-  s[channel] = 1.0f;
+  s[channel] = 0.5f;
   return AudioClip::Create("impulse", std::move(s), 2, kOutputRate);
 }
 
@@ -34,7 +34,7 @@ TEST(Mixer, VoicesStartedForOneSampleBeginOnIt) {
   auto out = Render(mixer, 4800, 500);  // 1234 falls inside a render block
   EXPECT_EQ(FirstNonZero(out, 0), 1234);
   EXPECT_EQ(FirstNonZero(out, 1), 1234);
-  EXPECT_FLOAT_EQ(out[1234 * 2], 1.0f);
+  EXPECT_FLOAT_EQ(out[1234 * 2], 0.5f);
 }
 
 TEST(Mixer, LateStartSkipsAheadSoTheClipIsWhereItWouldHaveBeen) {
@@ -50,8 +50,9 @@ TEST(Mixer, LateStartSkipsAheadSoTheClipIsWhereItWouldHaveBeen) {
   mixer.Play(v, ramp, 0, true, 400);  // 600 frames late
   mixer.Publish();
   auto out = AudioTest::Channel(Render(mixer, 2000), 0);
-  // After the fade-in, the sample at output frame 1000 + i is the clip's frame 600 + i.
-  for (int i = kFadeFrames; i < 2000; i += 97) EXPECT_NEAR(out[i], static_cast<float>(600 + i) / frames, 1e-6) << i;
+  // The mix had run the limiter's look-ahead past frame 1000 when the Play came, so the start fades in from
+  // there; after that, the sample at output frame 1000 + i is the clip's frame 600 + i.
+  for (int i = Mixer::kLookAheadFrames + kFadeFrames; i < 2000; i += 97) EXPECT_NEAR(out[i], static_cast<float>(600 + i) / frames, 1e-6) << i;
 }
 
 struct RestartCase {
@@ -67,18 +68,18 @@ TEST_P(MixerRestart, JumpCrossfadesWithoutAClick) {
   const RestartCase& c = GetParam();
   Mixer mixer;
   const double hz = 440;
-  auto loop = AudioTest::Sine(hz, 48000);
-  auto other = AudioTest::Sine(hz * 1.5, 48000);
+  auto loop = AudioTest::Sine(hz, 48000, 0.9);  // under the master limiter's ceiling
+  auto other = AudioTest::Sine(hz * 1.5, 48000, 0.9);
   VoiceId v = mixer.CreateVoice();
   mixer.Play(v, loop, 0, true, 0);
   // 10 109 frames in, the sine sits near a crest; back at 0 (or elsewhere) it does not.
   mixer.Play(v, c.otherClip ? other : loop, c.offset, true, 10109);
   mixer.Publish();
   auto out = AudioTest::Channel(Render(mixer, 20000), 0);
-  const float natural = AudioTest::SineStep(hz * 1.5, 1.0);
-  const float ramp = 2.0f / kFadeFrames;  // two full-scale signals swapping over the fade
+  const float natural = AudioTest::SineStep(hz * 1.5, 0.9);
+  const float ramp = 2 * 0.9f / kFadeFrames;  // two signals swapping over the fade
   EXPECT_LE(AudioTest::MaxStep(out), natural + ramp + 1e-4f);
-  EXPECT_GT(AudioTest::Peak(out, 10109 + kFadeFrames), 0.99f);  // and the sound goes on
+  EXPECT_GT(AudioTest::Peak(out, 10109 + kFadeFrames), 0.89f);  // and the sound goes on
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixerRestart,
@@ -116,7 +117,7 @@ TEST(Mixer, StopFadesOutAndEnds) {
 struct GainCase {
   const char* name;
   float masterDb, musicDb, listener;
-  float expected;  // amplitude of a full-scale sine at the output
+  float expected;  // gain from the voice to the output
 };
 
 class MixerGain : public ::testing::TestWithParam<GainCase> {};
@@ -131,10 +132,10 @@ TEST_P(MixerGain, GroupDecibelsScaleARenderedSine) {
   mixer.SetListenerVolume(c.listener, 0);
   VoiceId v = mixer.CreateVoice();
   mixer.SetGroup(v, music, 0);
-  mixer.Play(v, AudioTest::Sine(1000, 48000), 0, true, 0);
+  mixer.Play(v, AudioTest::Sine(1000, 48000, 0.9), 0, true, 0);  // under the master limiter's ceiling
   mixer.Publish();
   auto out = AudioTest::Channel(Render(mixer, 9600), 0);
-  EXPECT_NEAR(AudioTest::Peak(out, kParamRampFrames + 10), c.expected, 2e-3);
+  EXPECT_NEAR(AudioTest::Peak(out, kParamRampFrames + 10), 0.9f * c.expected, 2e-3);
   EXPECT_FLOAT_EQ(mixer.GroupDecibels(music), c.musicDb);
 }
 
@@ -151,15 +152,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerGain,
 TEST(Mixer, GroupChangeRampsInsteadOfStepping) {
   Mixer mixer;
   const GroupId fx = mixer.AddGroup("SoundFX", kMasterGroup);
-  std::vector<float> dc(48000, 1.0f);  // a constant shows a gain step as a step
+  std::vector<float> dc(48000, 0.5f);  // a constant shows a gain step as a step
   VoiceId v = mixer.CreateVoice();
   mixer.SetGroup(v, fx, 0);
   mixer.Play(v, AudioClip::Create("dc", dc, 1, kOutputRate), 0, true, 0);
   mixer.SetGroupDecibels(fx, -80, 2000);
   mixer.Publish();
   auto out = AudioTest::Channel(Render(mixer, 4000), 0);
-  EXPECT_FLOAT_EQ(out[1999], 1.0f);
-  EXPECT_LE(AudioTest::MaxStep(out), 1.5f / kParamRampFrames);
+  EXPECT_FLOAT_EQ(out[1999], 0.5f);
+  EXPECT_LE(AudioTest::MaxStep(out), 0.75f / kParamRampFrames);
   EXPECT_EQ(out[2000 + kParamRampFrames + 64], 0.0f);
 }
 
@@ -181,21 +182,24 @@ TEST(Mixer, PauseHoldsThePositionAndResumeContinuesFromIt) {
 
 TEST(Mixer, ListenerPauseAndGameTimeHoldFreezeTheirVoices) {
   Mixer mixer;
-  auto loop = AudioTest::Sine(AudioTest::LoopFrequency(500, 48000), 48000);
+  auto loop = AudioTest::Sine(AudioTest::LoopFrequency(500, 48000), 48000, 0.45);
   VoiceId free = mixer.CreateVoice(), bound = mixer.CreateVoice();
   mixer.SetBoundToGameTime(bound, true, 0);
   mixer.Play(free, loop, 0, true, 0);
   mixer.Play(bound, loop, 0, true, 0);
   mixer.SetGameTimeHeld(true, 4800);
   mixer.Publish();
-  Render(mixer, 9600);
-  EXPECT_NEAR(mixer.Status(free).position, 9600, 1e-9);
+  // Handed over before the mix, which runs the look-ahead ahead of the output, reaches sample 9600.
+  const int early = Mixer::kLookAheadFrames;
+  Render(mixer, 9600 - early);
+  EXPECT_NEAR(mixer.Status(free).position, 9600 - early, 1e-9);
   EXPECT_NEAR(mixer.Status(bound).position, 4800, 1e-9);
   EXPECT_TRUE(mixer.Status(bound).playing);  // held by the clock, not paused by the game
 
   mixer.SetGameTimeHeld(false, 9600);
   mixer.SetListenerPause(true, 9600);
   mixer.Publish();
+  Render(mixer, early);
   auto out = AudioTest::Channel(Render(mixer, 4800), 0);
   EXPECT_EQ(AudioTest::Peak(out, kFadeFrames), 0.0f);
   EXPECT_NEAR(mixer.Status(free).position, 9600, 1e-9);
@@ -262,7 +266,7 @@ TEST(Mixer, ABacklogOfCommandsWaitsForItsSampleInsteadOfApplyingEarly) {
   MixerConfig config;
   config.commandCapacity = 64;
   Mixer mixer(config);
-  auto clip = AudioTest::Sine(1000, 48000);
+  auto clip = AudioTest::Sine(1000, 48000, 0.02);  // 40 of them stay under the master limiter's ceiling
   std::vector<VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(mixer.CreateVoice());
   for (int round = 0; round < 4; ++round)  // 160 commands for one sample, far more than the hand-over holds
@@ -278,7 +282,7 @@ TEST(Mixer, ABacklogOfCommandsWaitsForItsSampleInsteadOfApplyingEarly) {
   }
   const auto left = AudioTest::Channel(out, 0);
   EXPECT_EQ(AudioTest::Peak(left, 0, 9600), 0.0f);
-  EXPECT_NEAR(AudioTest::Peak(left, 9600 + kParamRampFrames + 64), 40 * 0.01f, 1e-3f);
+  EXPECT_NEAR(AudioTest::Peak(left, 9600 + kParamRampFrames + 64), 40 * 0.01f * 0.02f, 2e-5f);
   for (VoiceId v : voices) EXPECT_TRUE(mixer.Status(v).playing);
 }
 

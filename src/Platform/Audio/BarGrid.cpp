@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace Engine::BarGrid {
 namespace {
@@ -27,6 +28,9 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
+
+// Between tests: no grid, no scope, no hold.
+const int kReset = Runtime::AddResetHook("Bar grid", Runtime::kResetEngine, [] { S() = State{}; });
 
 int64_t Nearest(int64_t sample) {
   const State& s = S();

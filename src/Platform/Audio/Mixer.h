@@ -31,6 +31,11 @@
 // untouched (a bar-long loop restarted at its bar is not heard at all); any other change of position or clip
 // crossfades over kFadeSeconds. A Stop followed by a Play on the same sample counts as a restart.
 //
+// The master bus ends in a look-ahead peak limiter (detail/Limiter.h): no output sample exceeds its ceiling,
+// just under full scale, and while the mix stays under it the output is the mix bit for bit. The mix runs
+// the look-ahead (kLookAhead frames, 1.3 ms) ahead of the output, so sounds still start on their samples;
+// a command handed over later than that counts as late.
+//
 // Clips are held (shared) by the mixer from the first command that names them until the mixer goes, so the
 // audio side never frees memory.
 //
@@ -47,6 +52,7 @@
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioFormat.h"
+#include "Platform/Audio/detail/Limiter.h"
 #include "Platform/Audio/detail/Ramp.h"
 #include "Platform/Audio/detail/SpscRing.h"
 
@@ -81,6 +87,8 @@ class Mixer {
   static constexpr int kMaxGroups = 16;
   static constexpr int kMinSpectrumBins = 64;
   static constexpr int kMaxSpectrumBins = 8192;
+  static constexpr int kBlockFrames = 64;  // frames mixed between two gain points; commands split blocks further
+  static constexpr int kLookAheadFrames = detail::Limiter::kLookAhead;  // how far the mix runs ahead of the output
 
   explicit Mixer(const MixerConfig& config = {});
   ~Mixer();
@@ -160,6 +168,8 @@ class Mixer {
   void ApplyDue(int64_t now);
   void Apply(const Command& command, int64_t now);
   void MixBlock(float* out, int frames);
+  void MixThrough(float* out, int frames);
+  int RampEndWithin(int frames) const;
   int SpawnPlayer();
   void FreePlayer(int slot);
   void StopVoice(VoiceState& v, int index, int64_t now);
@@ -169,6 +179,7 @@ class Mixer {
                  int64_t now);
   uint8_t HoldFor(const VoiceState& v) const;
   void PublishVoices();
+  static double OutputPosition(const VoiceState& v, const Player& p);
 
   MixerConfig config_;
   std::vector<Group> groups_;
@@ -212,7 +223,11 @@ class Mixer {
   detail::Ramp listener_;
   bool listenerPaused_ = false;
   bool gameHeld_ = false;
-  int64_t now_ = 0;
+  int64_t now_ = 0;     // the mix clock: the output's, plus the limiter's look-ahead once primed
+  int64_t output_ = 0;  // output frames rendered
+  bool primed_ = false;
+  detail::Limiter limiter_;
+  float block_[2 * kBlockFrames];  // one block of the mix before the limiter
   std::vector<float> tapScratch_;
 };
 

@@ -386,6 +386,14 @@ void Mixer::MixBlock(float* out, int n) {
   mix.written.store(w, std::memory_order_release);
 }
 
+// The mix runs the look-ahead ahead of the output: the position reported is where the output is.
+double Mixer::OutputPosition(const VoiceState& v, const Player& p) {
+  if (v.hold) return p.pos;
+  double pos = p.pos - detail::Limiter::kLookAhead * static_cast<double>(v.pitch);
+  if (pos < 0) pos = p.loop ? pos + static_cast<double>(p.clip->samples()) : 0.0;
+  return pos < 0 ? 0.0 : pos;
+}
+
 void Mixer::PublishVoices() {
   for (auto& v : states_) v.sounding = 0;
   for (int s : active_) {
@@ -405,7 +413,7 @@ void Mixer::PublishVoices() {
     const bool paused = (v.hold & kHoldPaused) != 0;
     const uint32_t flags = (v.sounding > 0 && !paused ? kFlagPlaying : 0) | (paused ? kFlagPaused : 0);
     pub.flags.store(flags, std::memory_order_relaxed);
-    pub.position.store(v.main >= 0 ? players_[v.main].pos : 0.0, std::memory_order_relaxed);
+    pub.position.store(v.main >= 0 ? OutputPosition(v, players_[v.main]) : 0.0, std::memory_order_relaxed);
     pub.lastPlayAt.store(v.lastPlayAt, std::memory_order_relaxed);
     pub.appliedSeq.store(v.appliedSeq, std::memory_order_release);
   }
@@ -424,17 +432,13 @@ void Mixer::Render(float* out, int frames) {
     for (size_t i = 0; i < got; ++i) Insert(batch[i]);
   }
 
-  for (int done = 0; done < frames;) {
-    ApplyDue(now_);
-    int n = std::min(frames - done, kBlock);
-    if (pendingHead_ < pendingEnd_) {
-      const int64_t next = pending_[pendingHead_].at;
-      if (next > now_ && next - now_ < n) n = static_cast<int>(next - now_);
-    }
-    MixBlock(out + 2 * done, n);
-    now_ += n;
-    done += n;
+  // The mix runs the limiter's look-ahead ahead of the output, so output sample s is mix sample s.
+  if (!primed_) {
+    primed_ = true;
+    float discard[2 * detail::Limiter::kLookAhead];
+    MixThrough(discard, detail::Limiter::kLookAhead);  // the limiter's empty delay line comes out
   }
+  MixThrough(out, frames);
   ApplyDue(now_);
   PublishVoices();
 
@@ -443,8 +447,38 @@ void Mixer::Render(float* out, int frames) {
     const size_t got = ring->Push(out, want);
     if (got < want) captureOverruns_.fetch_add(want - got, std::memory_order_relaxed);
   }
-  rendered_.store(now_, std::memory_order_release);
+  output_ += frames;
+  rendered_.store(output_, std::memory_order_release);
 }
 
+// Gains are linear across a block: a block ends where a gain ramp ends, so every ramp lasts exactly its
+// frames, however the device cuts its callbacks.
+int Mixer::RampEndWithin(int n) const {
+  auto cap = [&n](const detail::Ramp& r) {
+    if (r.left > 0 && r.left < n) n = r.left;
+  };
+  cap(listener_);
+  for (int g = 0; g < groupsLive_; ++g) cap(groupRamps_[g]);
+  for (const auto& v : states_)
+    if (v.alive) cap(v.gain);
+  return n;
+}
+
+// Mixes `frames` frames in blocks split at the commands' samples, through the master limiter into `out`.
+void Mixer::MixThrough(float* out, int frames) {
+  for (int done = 0; done < frames;) {
+    ApplyDue(now_);
+    int n = std::min(frames - done, kBlock);
+    if (pendingHead_ < pendingEnd_) {
+      const int64_t next = pending_[pendingHead_].at;
+      if (next > now_ && next - now_ < n) n = static_cast<int>(next - now_);
+    }
+    n = RampEndWithin(n);
+    MixBlock(block_, n);
+    limiter_.Process(block_, out + 2 * done, n);
+    now_ += n;
+    done += n;
+  }
+}
 
 }  // namespace Engine::Audio

@@ -14,7 +14,7 @@
 namespace Engine::Audio {
 namespace detail::mix {
 
-inline constexpr int kBlock = 64;  // frames mixed between two gain points; commands split blocks further
+inline constexpr int kBlock = Mixer::kBlockFrames;
 inline constexpr size_t kTapSize = 2 * Mixer::kMaxSpectrumBins;
 
 enum class Op : uint8_t {
