@@ -34,11 +34,12 @@ class AdCallback {
   AdCallback(const Engine::Object* requester, F function) : state_(Make(Function(std::move(function)), requester)) {}
 
   void operator()(bool ok) const {
-    if (!state_ || !state_->function) return;
+    if (!state_) return;
     if (state_->called) {
       Engine::Log::Warning("Ads:: an ad answer arrived twice for one request; the second is dropped");
       return;
     }
+    if (!state_->function) return;
     state_->called = true;
     if (state_->requester && !state_->requester->alive) return;
     Function f = std::move(state_->function);  // one shot: the captures go with the call

@@ -47,7 +47,7 @@ void BuildBannerAdsFake(Engine::GameObject& root) {
   rt->SetAnchors({0, 0}, {1, 0});
   rt->SetPivot({0.5f, 0});
   rt->SetAnchoredPosition({0, 0});
-  rt->SetSizeDelta({0, 150});
+  rt->SetSizeDelta({0, 145});  // the height the managers report (GetBannerSize)
   Panel(&root, {.name = "Strip", .color = kBannerBack, .stretch = true});
   Engine::UI::Text* title = Label(&root, {.name = "Title", .text = "Banner Ads", .size = 56, .color = kCream,
                                           .anchor = {0.5f, 0.5f}, .at = {-200, 0}, .box = {700, 100}});
