@@ -1,5 +1,6 @@
 #pragma once
-// Args — "--key value" command-line options of the generator's commands.
+// Args — the options one command of the generator was given, by name (without the leading "--"). The
+// command line is parsed in main.cpp, where every command declares its options.
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -8,13 +9,7 @@ namespace Content {
 
 class Args {
  public:
-  Args(int argc, char** argv, int first) {
-    for (int i = first; i + 1 < argc; i += 2) {
-      std::string k = argv[i];
-      if (k.rfind("--", 0) != 0) throw std::runtime_error("expected an option, got " + k);
-      values_[k.substr(2)] = argv[i + 1];
-    }
-  }
+  void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
   std::string Get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) throw std::runtime_error("missing option --" + key);
