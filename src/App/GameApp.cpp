@@ -74,6 +74,8 @@ int RunGame(const CommandLine& o) {
     return 0;
   }
   if (!ApplyServices(o)) return 2;
+  // Before anything reads the device id: which of its two copies opens the profile decides.
+  Korvel::SaveData::SaveRecovery::InstallDeviceIdCheck();
   if (o.deviceId) {
     std::cout << Engine::SystemInfo::deviceUniqueIdentifier() << "\n";
     return 0;
