@@ -7,6 +7,7 @@
 #include "FirebaseServices/PrintRemote.h"
 #include "DevChecks/CheckScenes.h"
 #include "DevChecks/ContentCheck.h"
+#include "Foundation/SaveData/SaveRecovery.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
@@ -60,8 +61,10 @@ bool OpenAudio(const CommandLine& o) {
   return o.audioOut.empty() || Engine::AudioOutput::RenderTo(o.audioOut);
 }
 
+// Worker threads stop first, while everything their jobs use is still there.
 void Shutdown() {
   Engine::Runtime::Quit();
+  Vendors::Firebase::Shutdown();
   Engine::PlayerPrefs::Save();
   Engine::Runtime::Reset();
   Engine::AudioOutput::Close();
@@ -77,6 +80,8 @@ int RunGame(const CommandLine& o) {
     return 0;
   }
   if (!ApplyServices(o)) return 2;
+  // Before anything reads the device id: which of its two copies opens the profile decides.
+  Korvel::SaveData::SaveRecovery::InstallDeviceIdCheck();
   if (o.deviceId) {
     std::cout << Engine::SystemInfo::deviceUniqueIdentifier() << "\n";
     return 0;

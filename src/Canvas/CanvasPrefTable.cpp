@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Storage.h"
@@ -10,7 +11,7 @@ namespace Korvel::UIManager {
 namespace {
 
 std::shared_ptr<const CanvasPrefTable> Parse(const std::filesystem::path& file) {
-  auto text = Engine::Storage::ReadAllText(file.string());
+  auto text = Engine::Storage::ReadAllText(file.string(), Engine::Files::kTableCap);
   if (!text) return nullptr;
   std::string error;
   auto table = std::make_shared<CanvasPrefTable>();

@@ -36,17 +36,31 @@ namespace {
 // The fetch and read steps write to the debug log through one tag, so a developer can grep for them.
 void DebugLog(const std::string& text) { Engine::Log::Info(Engine::Log::Format("Tag Korvel log {0}", text)); }
 
+// A remote value can be as large as the server likes; the log gets its head only.
+constexpr std::size_t kLoggedTextCap = 2048;
+
+std::string Capped(const std::string& text) {
+  if (text.size() <= kLoggedTextCap) return text;
+  return text.substr(0, kLoggedTextCap) + Engine::Log::Format("... ({0} bytes in all)", text.size());
+}
+
 template <class Record>
 void ReadKey(const char* key, std::shared_ptr<const Record>& live) {
-  try {
-    Firebase::ConfigValue value = Firebase::RemoteConfig::DefaultInstance().GetValue(key);
-    std::optional<std::string> text = APIExtention::CorrectString(value.StringValue());
-    DebugLog(Engine::Log::Format(" FirebaseRemote - key {0}:{1}", key, text.value_or("")));
-    if (!text) throw std::invalid_argument("no value");
-    live = std::make_shared<const Record>(nlohmann::json::parse(*text).get<Record>());
-  } catch (const std::exception&) {
-    // An empty or malformed value leaves the record it had; the next keys are read all the same.
+  Firebase::ConfigValue value = Firebase::RemoteConfig::DefaultInstance().GetValue(key);
+  std::optional<std::string> text = APIExtention::CorrectString(value.StringValue());
+  DebugLog(Engine::Log::Format(" FirebaseRemote - key {0}:{1}", key, Capped(text.value_or(""))));
+  // An empty value leaves the record it had, quietly, as a key the server does not set; a value that is
+  // there but cannot be read says so once. The next keys are read all the same.
+  if (!text) return;
+  std::string error;
+  std::optional<nlohmann::json> json = Engine::Json::Parse(*text, &error);
+  Record record;
+  if (json && Engine::Json::TryRead(*json, record, &error)) {
+    live = std::make_shared<const Record>(std::move(record));
+    return;
   }
+  Engine::Log::Warning(Engine::Log::Format("FirebaseRemote - key {0} keeps its value: the remote value is not a {0} ({1})",
+                                           key, Capped(error)));
 }
 
 // Runs on the completion thread, once the defaults are registered.

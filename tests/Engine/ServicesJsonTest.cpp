@@ -217,3 +217,50 @@ TEST(ServicesJsonText, ParseAndDumpNeverThrow) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(std::size_t depth, const char* open = "[", const char* close = "]") {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  for (std::size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+// Deep documents would overflow the stack in the recursive steps after parsing; the cap turns them down
+// up front, and only brackets that nest count.
+TEST(ServicesJsonText, NestingBeyondTheCapIsRefusedWithAReason) {
+  struct Case {
+    std::string name;
+    std::string text;
+    bool parses;
+  };
+  const std::size_t cap = Engine::Json::kMaxDepth;
+  std::string objects;
+  for (std::size_t i = 0; i < cap + 1; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(cap + 1, '}');
+  std::string siblings;
+  for (int i = 0; i < 10000; ++i) siblings += "[],";
+  const Case cases[] = {
+      {"arrays at the cap", Nested(cap), true},
+      {"arrays one past the cap", Nested(cap + 1), false},
+      {"seventy thousand arrays", Nested(70000), false},
+      {"objects one past the cap", objects, false},
+      {"brackets inside a string", "{\"a\": \"" + std::string(100000, '[') + "\"}", true},
+      {"escaped quote keeps the string open", R"({"a": "\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+      {"many shallow arrays side by side", "[" + siblings + "[]]", true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto parsed = Engine::Json::Parse(c.text, &error);
+    EXPECT_EQ(parsed.has_value(), c.parses) << c.name << ": " << error;
+    if (!c.parses) {
+      EXPECT_EQ(error, "nested deeper than " + std::to_string(cap) + " levels") << c.name;
+    }
+  }
+  EXPECT_EQ(Engine::Json::NestingDepth(Nested(70000)), 70000u);
+  Korvel::Sample::Config config;
+  EXPECT_FALSE(Engine::Json::TryParse("{\"Items\": " + Nested(500) + "}", config)) << "records read through it too";
+}
+
+}  // namespace

@@ -85,6 +85,40 @@ TEST_F(RemoteStoreTest, AMalformedKeyKeepsItsDefaultWhileLaterKeysAreRead) {
   EXPECT_TRUE(log.Contains("Tag Korvel log  FirebaseRemote - key ShowAdConfig:{ \"InterResetBeat\": fals"));
 }
 
+// A value that cannot become its record is named once in the log, whatever is wrong with it; a value
+// nested too deep to read safely is one of those, and a huge one reaches the log cut short.
+TEST_F(RemoteStoreTest, AnUnreadableValueIsLoggedOnceAndKeepsItsDefault) {
+  const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+  const std::string huge = std::string(3 * 1024 * 1024, 'x');
+  nlohmann::json document = {{"ShowAdConfig", R"({"InterResetBeat": "yes please"})"},
+                             {"NativeBannerConfig", deep},
+                             {"ApiInfor", huge},
+                             {"RateConfig", R"({"CanShow": false})"}};
+  Serve(document.dump());
+  Engine::LogCapture log;
+  FirebaseRemote* store = MakeStore();
+  ASSERT_TRUE(FramesUntilData());
+  EXPECT_TRUE(store->GetShowAdConfig().InterResetBeat) << "a member of the wrong type: the default stays";
+  EXPECT_FLOAT_EQ(store->GetNativeBannerConfig().RefreshTimeInterval, 20) << "too deep: the default stays";
+  EXPECT_FLOAT_EQ(store->GetApiInfor().InterstitialInterval, 30);
+  EXPECT_FALSE(store->GetRateConfig().CanShow) << "the keys around them are still read";
+
+  for (const char* key : {"ShowAdConfig", "NativeBannerConfig", "ApiInfor"}) {
+    int lines = 0;
+    for (const Engine::LogLine& line : log.Lines()) {
+      if (line.level == Engine::LogLevel::Warning &&
+          line.text.rfind(std::string("FirebaseRemote - key ") + key + " keeps its value", 0) == 0)
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1) << key;
+  }
+  EXPECT_TRUE(log.ContainsSubstring("nested deeper than"));
+  for (const Engine::LogLine& line : log.Lines()) {
+    EXPECT_LT(line.text.size(), 8u * 1024) << "a remote value is logged capped";
+  }
+  EXPECT_TRUE(log.ContainsSubstring(std::to_string(huge.size()) + " bytes in all"));
+}
+
 // Every way a fetch can end is logged, and the store goes on with the defaults.
 TEST_F(RemoteStoreTest, FetchOutcomesAreLoggedAndTheDefaultsStillApply) {
   struct Case {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "Platform/Vendors/Firebase/App.h"
@@ -6,6 +7,7 @@
 #include "Platform/Vendors/Firebase/Task.h"
 #include "Platform/Vendors/Firebase/detail/Threads.h"
 #include "FirebaseFixture.h"
+#include "Support/LoopbackHttpServer.h"
 
 namespace FirebaseTests {
 namespace {
@@ -91,6 +93,55 @@ TEST_F(FirebaseTest, LockstepCompletionsLandInTheNextFrameEveryTime) {
     Frames(1);  // waits for the fetch, whose continuation then runs in this very frame
     EXPECT_TRUE(arrived) << run;
   }
+}
+
+}  // namespace
+}  // namespace FirebaseTests
+
+namespace FirebaseTests {
+namespace {
+
+using namespace Vendors::Firebase;
+
+// At exit the completion thread is joined before anything it uses is torn down: Stop lets the running job
+// finish, drops the queued ones (their tasks never end), and a later Post starts a fresh thread.
+TEST_F(FirebaseTest, StopJoinsTheCompletionThreadAndDropsWhatIsQueued) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> firstEnded{false};
+  std::atomic<bool> secondRan{false};
+  detail::CompletionThread::Post([&] {
+    while (!release.load() && !detail::CompletionThread::Stopping()) std::this_thread::yield();
+    firstEnded = true;
+  });
+  detail::CompletionThread::Post([&] { secondRan = true; });
+  EXPECT_FALSE(detail::CompletionThread::WaitIdleFor(0.05)) << "the first job holds the thread";
+
+  Shutdown();
+  EXPECT_TRUE(firstEnded.load()) << "Stop returns only once the running job has ended";
+  EXPECT_FALSE(secondRan.load()) << "a queued job is dropped";
+
+  TaskCompletionSource<int> source;
+  std::atomic<int> seen{0};
+  source.GetTask().ContinueWith([&](const Task<int>& t) { seen = t.Result(); });
+  source.SetResult(3);
+  Testing::WaitForCompletions();
+  EXPECT_EQ(seen.load(), 3) << "the thread comes back for later work";
+}
+
+// Stopping never waits for a slow server: the request in flight gives up.
+TEST_F(FirebaseTest, StopEndsAWebRequestInFlightEarly) {
+  TestSupport::LoopbackHttpServer server;
+  server.ServeSlow("/slow", 1.0, R"({"Late": "1"})");
+  Testing::SetHttpLimits(20.0, 64 * 1024);
+  SetRemoteConfigUrl(server.Url("/slow"));
+  Task<> fetch = RemoteConfig::DefaultInstance().FetchAsync(0);
+  for (int i = 0; i < 200 && server.Hits("/slow") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(server.Hits("/slow"), 1);
+
+  Shutdown();
+  // Had Stop waited for the answer, the fetch would have succeeded.
+  EXPECT_TRUE(fetch.IsFaulted()) << "the answer was waited for";
+  EXPECT_NE(fetch.ErrorMessage().find("aborted"), std::string::npos) << fetch.ErrorMessage();
 }
 
 }  // namespace

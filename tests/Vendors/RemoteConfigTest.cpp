@@ -168,6 +168,7 @@ class RemoteConfigHttpTest : public FirebaseTest {
     server.Serve("/array", 200, "[1,2,3]");
     server.Serve("/huge", 200, "{\"Big\": \"" + std::string(200 * 1024, 'x') + "\"}");
     server.Serve("/missing", 404, "not here", "text/plain");
+    server.Serve("/deep", 200, "{\"Deep\": " + std::string(30000, '[') + std::string(30000, ']') + "}");
     server.ServeSlow("/slow", 1.0, R"({"Late": "1"})");
     Testing::SetHttpLimits(0.3, 64 * 1024);
   }
@@ -205,6 +206,7 @@ TEST_F(RemoteConfigHttpTest, BadAnswersFaultTheFetchAndChangeNothing) {
       {server.Url("/garbage"), "not JSON"},
       {server.Url("/array"), "not a JSON object"},
       {server.Url("/huge"), "larger than 65536 bytes"},
+      {server.Url("/deep"), "nested deeper than 64 levels"},
       {server.Url("/missing"), "HTTP 404"},
       {server.Url("/slow"), "timed out"},
       {"ftp://127.0.0.1/config.json", "not an http or https address"},

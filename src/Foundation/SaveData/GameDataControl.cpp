@@ -1,6 +1,7 @@
 #include "Foundation/SaveData/GameDataControl.h"
 
 #include "Foundation/SaveData/SaveGameData.h"
+#include "Foundation/SaveData/SaveRecovery.h"
 
 namespace Korvel::SaveData {
 
@@ -11,7 +12,10 @@ namespace Korvel::SaveData {
 
 KORVEL_EDATA_FIELDS(KORVEL_CHECK_ORDER_, _)
 
-void GameDataControl::LoadAllData(DataField& data) { KORVEL_EDATA_FIELDS(KORVEL_LOAD_FIELD_, _) }
+void GameDataControl::LoadAllData(DataField& data) {
+  SaveRecovery::PrepareFolder();
+  KORVEL_EDATA_FIELDS(KORVEL_LOAD_FIELD_, _)
+}
 
 void GameDataControl::SaveAllData(const DataField& data) { KORVEL_EDATA_FIELDS(KORVEL_SAVE_FIELD_, _) }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Foundation/SaveData/SaveRecovery.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Storage.h"
 
@@ -49,7 +51,7 @@ ReadResult ReadValueFile(eData key, std::string_view deviceId) {
   if (!Engine::Storage::Exists(path)) return result;
 
   result.kind = ReadResult::Failed;
-  std::optional<std::vector<uint8_t>> bytes = Engine::Storage::ReadAllBytes(path);
+  std::optional<std::vector<uint8_t>> bytes = Engine::Storage::ReadAllBytes(path, Engine::Files::kSaveFileCap);
   if (!bytes) {
     result.failure = "the file could not be read";
     return result;
@@ -70,6 +72,11 @@ ReadResult ReadValueFile(eData key, std::string_view deviceId) {
   result.kind = ReadResult::Read;
   result.value = std::move(*stored);
   return result;
+}
+
+void SetAsideUnreadable(eData key, std::string_view deviceId) {
+  const std::string file = FileName(key, deviceId);
+  if (Engine::Storage::Exists(file)) SaveRecovery::SetAside(file);
 }
 
 void LogUnreadableKey(eData key) { Engine::Log::Info(Engine::EnumName(key)); }

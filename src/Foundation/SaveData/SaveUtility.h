@@ -4,7 +4,8 @@
 //   SaveData(key, value)      writes {"value": value}, scrambled, to the key's file (replacing it whole)
 //   LoadData(key, variable)   missing file: writes the current value as the default, variable unchanged;
 //                             readable file: variable = the stored value; unreadable: logs the key name
-//                             (info), rewrites the default, logs "<Key> : <why>" (error), variable unchanged
+//                             (info), moves the file into "unreadable-saves" (nothing is lost), rewrites the
+//                             default, logs "<Key> : <why>" (error), variable unchanged
 //   ToByte(text) / ToByte(bytes) / ByteToString(bytes)   UTF-8 plus the scrambling (its own inverse)
 //   ByteString(bytes)         the decimal digits of every byte, concatenated ("67104..." )
 //   GetUDID()                 the device identifier, fetched once per stored type (again after the data
@@ -48,6 +49,7 @@ struct ReadResult {
 ReadResult ReadValueFile(eData key, std::string_view deviceId);
 void LogUnreadable(eData key, std::string_view failure);  // the error line of an unreadable file
 void LogUnreadableKey(eData key);                        // the info line before it
+void SetAsideUnreadable(eData key, std::string_view deviceId);  // keeps the damaged file before the rewrite
 
 // Floats are written in their shortest exact form (1.0, 0.2), which reads back to the same float.
 double ShortestFloat(float value);
@@ -95,6 +97,7 @@ class SaveUtility {
       }
     }
     detail::LogUnreadableKey(filename);
+    detail::SetAsideUnreadable(filename, GetUDID());
     SaveData(filename, vl);
     detail::LogUnreadable(filename, result.failure);
   }

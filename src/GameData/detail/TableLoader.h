@@ -2,12 +2,11 @@
 // The content tables' way into the resource store: a table class T with a JSON record form is loaded
 // from "<path>.json" once and shared. Used by the tables' Load/FromJson; not for other code.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
@@ -31,11 +30,11 @@ std::shared_ptr<const T> LoadTable(const std::string& path) {
   static std::once_flag once;
   std::call_once(once, [] {
     Engine::Resources::RegisterLoader<T>({".json"}, [](const std::filesystem::path& file) -> std::shared_ptr<const T> {
-      std::ifstream in(file, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
       std::string error;
-      auto json = Engine::Json::Parse(text.str(), &error);
+      std::optional<nlohmann::json> json;
+      if (auto text = Engine::Files::ReadRegular(file, Engine::Files::kTableCap, &error)) {
+        json = Engine::Json::Parse(*text, &error);
+      }
       if (!json) {
         Engine::Log::Error(Engine::Log::Format("Table {0}: {1}", file.filename().string(), error));
         return nullptr;

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <mutex>
 #include <random>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Storage.h"
 
@@ -18,6 +21,7 @@ struct Cache {
   std::mutex mutex;
   std::string id;
   uint64_t folderVersion = 0;
+  std::function<int(std::string_view)> check;
 };
 
 Cache& C() {
@@ -71,7 +75,7 @@ uint64_t Fnv1a(std::string_view text, uint64_t hash) {
 std::string DerivedId() {
   std::string seed;
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    if (auto text = Storage::ReadAllText(path)) seed = Trim(*text);
+    if (auto text = Files::ReadRegular(path, Files::kSystemFileCap)) seed = Trim(*text);
     if (!seed.empty()) break;
   }
   if (seed.empty()) seed = deviceName();
@@ -87,20 +91,58 @@ std::string DerivedId() {
   return Hex(bytes, sizeof bytes);
 }
 
-std::string LoadOrCreate() {
-  if (auto text = Storage::ReadAllText(kDeviceIdFile)) {
+// One copy of the id as stored, or why there is none.
+struct StoredId {
+  std::optional<std::string> id;
+  bool present = false;  // a file is there, usable or not
+};
+
+StoredId ReadStoredId(std::string_view file) {
+  StoredId stored;
+  if (!Storage::Exists(file)) return stored;
+  stored.present = true;
+  if (auto text = Storage::ReadAllText(file, Files::kDeviceIdCap)) {
     std::string id = Trim(*text);
-    if (Usable(id)) return id;
+    if (Usable(id)) stored.id = id;
   }
-  if (Storage::WriteAllText(kDeviceIdFile, RandomId() + "\n")) {
-    // Read back what is on disk: if another copy of the game wrote at the same moment, both use its id.
-    if (auto text = Storage::ReadAllText(kDeviceIdFile)) {
-      std::string id = Trim(*text);
-      if (Usable(id)) return id;
+  return stored;
+}
+
+// The id is the key to the save files: losing it loses the profile. Two copies are kept; when they
+// disagree, the one the save files were written with wins (the game tells which, see SetDeviceIdCheck).
+std::string LoadOrCreate(const std::function<int(std::string_view)>& check) {
+  const StoredId primary = ReadStoredId(kDeviceIdFile);
+  const StoredId copy = ReadStoredId(kDeviceIdCopyFile);
+  std::optional<std::string> chosen = primary.id ? primary.id : copy.id;
+  if (primary.id && copy.id && *primary.id != *copy.id && check && check(*copy.id) > check(*primary.id)) {
+    chosen = copy.id;
+  }
+
+  const std::string folder = Storage::DataPath();
+  if (chosen && chosen != primary.id) {
+    if (Storage::WriteAllText(kDeviceIdFile, *chosen + "\n")) {
+      const char* what = !primary.present ? "was missing" : !primary.id ? "was damaged" : "did not match the profile";
+      Log::Warning(Log::Format("Device: {0}/{1} {2}; restored it from its copy {3}", folder, kDeviceIdFile, what,
+                               kDeviceIdCopyFile));
     }
   }
-  Log::Warning("Device: the device id cannot be stored in the data folder; using one derived from this machine");
-  return DerivedId();
+  if (!chosen) {
+    std::string fresh = RandomId();
+    if (Storage::WriteAllText(kDeviceIdFile, fresh + "\n")) {
+      // Read back what is on disk: if another copy of the game wrote at the same moment, both use its id.
+      StoredId written = ReadStoredId(kDeviceIdFile);
+      if (written.id) chosen = written.id;
+    }
+  }
+  if (!chosen) {
+    Log::Warning("Device: the device id cannot be stored in the data folder; using one derived from this machine");
+    return DerivedId();
+  }
+  // A copy that disagrees is only replaced when the save files said which id is right (or when it was
+  // unusable anyway): without that word, it may be the one that still opens the profile.
+  const bool settled = !copy.id || !primary.id || check || chosen == copy.id;
+  if (chosen != copy.id && settled) Storage::WriteAllText(kDeviceIdCopyFile, *chosen + "\n");
+  return *chosen;
 }
 
 }  // namespace
@@ -110,10 +152,15 @@ std::string deviceUniqueIdentifier() {
   std::lock_guard lock(c.mutex);
   uint64_t version = Storage::PathVersion();
   if (c.id.empty() || c.folderVersion != version) {
-    c.id = LoadOrCreate();
+    c.id = LoadOrCreate(c.check);
     c.folderVersion = version;
   }
   return c.id;
+}
+
+void SetDeviceIdCheck(std::function<int(std::string_view id)> check) {
+  std::lock_guard lock(C().mutex);
+  C().check = std::move(check);
 }
 
 std::string operatingSystem() {

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Json.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
@@ -14,7 +15,43 @@ void detail::ThrowNotEnumValue(const char* jsonType) {
 
 namespace Json {
 
+std::size_t NestingDepth(std::string_view text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case '[':
+      case '{': deepest = std::max(deepest, ++depth); break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;
+        break;
+      default: break;
+    }
+  }
+  return deepest;
+}
+
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error) {
+  // The parser copes with any depth, but copying, printing and reading records recurse: a deep
+  // document would overflow the stack there, so it never gets that far.
+  if (NestingDepth(text) > kMaxDepth) {
+    if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {

@@ -19,7 +19,10 @@
 //
 //   Json::TryRead(json, out [, &error])    true and out set, or false with out untouched; never throws, never logs
 //   Json::TryParse(text, out [, &error])   the same from JSON text
-//   Json::Parse(text [, &error])           optional json; never throws, never logs
+//   Json::Parse(text [, &error])           optional json; never throws, never logs; text nested deeper than
+//                                         kMaxDepth arrays and objects is refused (every JSON the game reads
+//                                         comes through here)
+//   Json::NestingDepth(text)               the deepest nesting of arrays and objects (strings skipped)
 //   Json::ToText(value, indent = -1)       JSON text; invalid UTF-8 in strings is replaced, never throws
 //
 // Reading stays quiet on purpose: the caller knows what the data is and writes the one log line.
@@ -141,6 +144,8 @@ void detail::EnumFromJson(const nlohmann::json& j, E& out) {
 
 namespace Json {
 
+inline constexpr std::size_t kMaxDepth = 64;
+std::size_t NestingDepth(std::string_view text);
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
 
 template <class T>

@@ -17,15 +17,18 @@ struct LogState {
   std::shared_ptr<spdlog::logger> console;
 
   LogState() {
-    console = spdlog::stderr_color_mt("thrumbo");
+    // Not registered with spdlog: its registry goes away during static destruction, the logger must not.
+    console = std::make_shared<spdlog::logger>("thrumbo", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     console->set_level(spdlog::level::info);
   }
 };
 
+// Never destroyed: a line written while the process exits (by a late thread or a static destructor) must
+// still find the logger.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* state = new LogState();
+  return *state;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <variant>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Storage.h"
@@ -43,7 +44,7 @@ void LoadLocked(Store& s) {
   s.loaded = true;
   s.folderVersion = Storage::PathVersion();
 
-  std::optional<std::string> text = Storage::ReadAllText(kFileName);
+  std::optional<std::string> text = Storage::ReadAllText(kFileName, Files::kPreferencesCap);
   if (!text) return;
   std::optional<nlohmann::json> root = Json::Parse(*text);
   if (!root || !root->is_object()) {

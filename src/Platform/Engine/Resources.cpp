@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 
 namespace Engine::Resources {
@@ -61,12 +63,11 @@ bool SafeRelative(const std::string& path) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+std::optional<std::string> ReadFile(const std::string& path, const std::filesystem::path& file, std::size_t maxBytes) {
+  std::string why;
+  auto text = Files::ReadRegular(file, maxBytes, &why);
+  if (!text) Log::Error(Log::Format("Resources: '{0}' could not be read ({1})", path, why));
+  return text;
 }
 
 }  // namespace
@@ -106,9 +107,7 @@ std::optional<std::string> LoadText(const std::string& path) {
     Log::Error(Log::Format("Resources: '{0}' not found", path));
     return std::nullopt;
   }
-  auto text = ReadFile(file);
-  if (!text) Log::Error(Log::Format("Resources: '{0}' could not be read", path));
-  return text;
+  return ReadFile(path, file, Files::kTableCap);
 }
 
 std::optional<std::vector<unsigned char>> LoadBytes(const std::string& path) {
@@ -117,11 +116,8 @@ std::optional<std::vector<unsigned char>> LoadBytes(const std::string& path) {
     Log::Error(Log::Format("Resources: '{0}' not found", path));
     return std::nullopt;
   }
-  auto text = ReadFile(file);
-  if (!text) {
-    Log::Error(Log::Format("Resources: '{0}' could not be read", path));
-    return std::nullopt;
-  }
+  auto text = ReadFile(path, file, Files::kSoundCap);
+  if (!text) return std::nullopt;
   return std::vector<unsigned char>(text->begin(), text->end());
 }
 
@@ -131,14 +127,12 @@ std::optional<nlohmann::json> LoadJson(const std::string& path) {
     Log::Error(Log::Format("Resources: '{0}' not found", path));
     return std::nullopt;
   }
-  auto text = ReadFile(file);
-  if (!text) {
-    Log::Error(Log::Format("Resources: '{0}' could not be read", path));
-    return std::nullopt;
-  }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error(Log::Format("Resources: '{0}' is not valid JSON", path));
+  auto text = ReadFile(path, file, Files::kTableCap);
+  if (!text) return std::nullopt;
+  std::string error;
+  auto json = Json::Parse(*text, &error);
+  if (!json) {
+    Log::Error(Log::Format("Resources: '{0}' is not valid JSON ({1})", path, error));
     return std::nullopt;
   }
   return json;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -153,44 +155,18 @@ std::string Resolve(std::string_view path) {
   return (fs::path(DataPath()) / fs::path(path)).string();
 }
 
-std::optional<std::vector<uint8_t>> ReadAllBytes(std::string_view path) {
-  const std::string file = Resolve(path);
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      Log::Warning(Log::Format("Storage: could not read {0} ({1})", file, ErrorText(errno)));
-    }
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    Log::Warning(Log::Format("Storage: could not read {0} (not a regular file)", file));
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
-  uint8_t buffer[16384];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      Log::Warning(Log::Format("Storage: could not read {0} ({1})", file, ErrorText(error)));
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  ::close(fd);
-  return bytes;
+std::optional<std::vector<uint8_t>> ReadAllBytes(std::string_view path, std::size_t maxBytes) {
+  auto text = ReadAllText(path, maxBytes);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-std::optional<std::string> ReadAllText(std::string_view path) {
-  auto bytes = ReadAllBytes(path);
-  if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
+std::optional<std::string> ReadAllText(std::string_view path, std::size_t maxBytes) {
+  const std::string file = Resolve(path);
+  std::string why;
+  std::optional<std::string> text = Files::ReadRegular(file, maxBytes, &why);
+  if (!text && !Files::Missing(why)) Log::Warning(Log::Format("Storage: could not read {0} ({1})", file, why));
+  return text;
 }
 
 bool WriteAllBytes(std::string_view path, std::span<const uint8_t> bytes) {
@@ -257,6 +233,30 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+int RemoveStaleTemporaries() {
+  const fs::path folder = DataPath();
+  int removed = 0;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    const size_t marker = name.find(kTempMarker);
+    if (marker == std::string::npos) continue;
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    // "<target>.thrumbo-tmp-<pid>-<n>": a writer that still runs may be about to rename its file.
+    const long pid = std::strtol(name.c_str() + marker + kTempMarker.size(), nullptr, 10);
+    if (pid > 0 && (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) {
+    Log::Info(Log::Format("Storage: removed {0} temporary files left by interrupted saves in {1}", removed,
+                          folder.string()));
+  }
+  return removed;
 }
 
 void SetInterruptWritesForTests(bool interrupt) { S().interruptWrites.store(interrupt); }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "Platform/Engine/FileRead.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Skeleton/detail/SkeletonJson.h"
@@ -17,16 +19,18 @@ int Atlas::FindRegion(std::string_view name) const {
 
 namespace {
 std::shared_ptr<const SkeletonData> LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    Engine::Log::Error(Engine::Log::Format("Skeleton {0}: cannot read the file", file.string()));
+  std::string why;
+  std::optional<std::string> text = Engine::Files::ReadRegular(file, Engine::Files::kSkeletonCap, &why);
+  if (!text) {
+    Engine::Log::Error(Engine::Log::Format("Skeleton {0}: cannot read the file ({1})", file.string(), why));
     return nullptr;
   }
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) {
-    Engine::Log::Error(Engine::Log::Format("Skeleton {0}: not valid JSON", file.string()));
+  std::optional<nlohmann::json> parsed = Engine::Json::Parse(*text, &why);
+  if (!parsed) {
+    Engine::Log::Error(Engine::Log::Format("Skeleton {0}: not valid JSON ({1})", file.string(), why));
     return nullptr;
   }
+  const nlohmann::json& json = *parsed;
   std::error_code ec;
   std::filesystem::path folder = file.parent_path();
   std::filesystem::path relative = std::filesystem::relative(folder, Engine::Resources::Root(), ec);

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/FileRead.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 
@@ -45,10 +47,11 @@ std::shared_ptr<const Sprite> LoadPng(const std::filesystem::path& file) {
   sidecar.replace_extension(".sprite.json");
   std::error_code ec;
   if (std::filesystem::exists(sidecar, ec)) {
-    std::ifstream in(sidecar, std::ios::binary);
-    auto json = std::optional<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
-    if (json->is_discarded()) Log::Error(Log::Format("Sprite: '{0}' is not valid JSON", sidecar.string()));
-    if (json->is_object()) {
+    std::string why;
+    std::optional<nlohmann::json> json;
+    if (auto text = Files::ReadRegular(sidecar, Files::kAtlasCap, &why)) json = Json::Parse(*text, &why);
+    if (!json) Log::Error(Log::Format("Sprite: '{0}' is not valid JSON ({1})", sidecar.string(), why));
+    if (json && json->is_object()) {
       auto read = [&](const char* key, float* out, size_t n) {
         auto it = json->find(key);
         if (it == json->end() || !it->is_array() || it->size() != n) return;

@@ -49,6 +49,12 @@ void SetLockstepCompletions(bool on) {
   detail::MainThread::SetLockstep(on);
 }
 
+void Shutdown() {
+  detail::MainThread::SetLockstep(false);
+  detail::CompletionThread::Stop();
+  detail::MainThread::Clear();
+}
+
 void SetAnalyticsCollectionEnabled(bool enabled) { A().collectionEnabled.store(enabled); }
 bool IsAnalyticsCollectionEnabled() { return A().collectionEnabled.load(); }
 

@@ -12,6 +12,9 @@
 //                                stepped frames see completions at the same frame on every run (a fetch over
 //                                the network then holds its frame until it ends)
 //
+//   Shutdown()                   at exit, before the services its jobs use go: drops queued completions, ends
+//                                a running web request early and joins the completion thread (frame thread)
+//
 //   Analytics collection: SetAnalyticsCollectionEnabled(bool) / IsAnalyticsCollectionEnabled()
 //   (the start-up gate turns it on once the app is up; nothing is collected before)
 #include <string>
@@ -43,6 +46,7 @@ class FirebaseApp {
 };
 
 void SetLockstepCompletions(bool on);
+void Shutdown();
 
 void SetAnalyticsCollectionEnabled(bool enabled);
 bool IsAnalyticsCollectionEnabled();

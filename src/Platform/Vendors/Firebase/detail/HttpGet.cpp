@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "Platform/Vendors/Firebase/detail/Threads.h"
+
 namespace Vendors::Firebase::detail {
 namespace {
 
@@ -25,6 +27,10 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
   sink->body->append(data, bytes);
   return bytes;
 }
+
+// Called by curl while a transfer runs: a non-zero answer aborts it, so stopping the game never waits
+// for a slow server.
+int Progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return CompletionThread::Stopping() ? 1 : 0; }
 
 bool HasWebScheme(const std::string& url) {
   std::string head = url.substr(0, 8);
@@ -62,6 +68,8 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "thrumbo-remote-config/1");
 

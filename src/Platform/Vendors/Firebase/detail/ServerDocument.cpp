@@ -1,5 +1,6 @@
 #include "Platform/Vendors/Firebase/detail/ServerDocument.h"
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Storage.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
@@ -38,7 +39,7 @@ ServerAnswer LoadServerDocument(const std::string& url, const HttpLimits& limits
     answer.origin = url;
     return answer;
   }
-  std::optional<std::string> file = Engine::Storage::ReadAllText(kRemoteConfigFile);
+  std::optional<std::string> file = Engine::Storage::ReadAllText(kRemoteConfigFile, Engine::Files::kRemoteConfigCap);
   if (!file) {
     ServerAnswer none;
     none.ok = true;

@@ -1,6 +1,7 @@
 #include "Platform/Vendors/Firebase/detail/Threads.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -15,18 +16,15 @@ namespace Vendors::Firebase::detail {
 namespace {
 
 // One long-lived worker, as the SDK has: completions arrive off the frame thread, one after another.
-// It is never joined: jobs may touch other process-wide state, and a thread left parked on its
-// condition variable at exit is harmless, whereas joining during static destruction is not.
+// Stop() joins it before the services its jobs use are torn down; at exit nothing may still be running
+// and logging while static objects are destroyed.
 class Worker {
  public:
-  Worker() : thread_([this] { Run(); }) {
-    id_ = thread_.get_id();
-    thread_.detach();
-  }
-
   void Post(std::function<void()> job) {
     {
       std::lock_guard lock(mutex_);
+      if (stopping_) return;  // shutting down: the job is dropped, as queued ones are
+      if (!running_) Start();
       jobs_.push_back(std::move(job));
     }
     wake_.notify_all();
@@ -34,16 +32,56 @@ class Worker {
 
   void WaitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return IdleLocked(); });
   }
 
-  bool IsCurrent() const { return std::this_thread::get_id() == id_; }
+  bool WaitIdleFor(double seconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return IdleLocked(); });
+  }
+
+  bool IsCurrent() const { return std::this_thread::get_id() == id_.load(); }
+
+  void Stop() {
+    std::deque<std::function<void()>> dropped;
+    std::thread thread;
+    if (IsCurrent()) return;  // a job cannot join its own thread
+    {
+      std::lock_guard lock(mutex_);
+      if (!running_) return;
+      stopping_ = true;
+      stopFlag_.store(true);
+      dropped.swap(jobs_);
+      thread = std::move(thread_);
+    }
+    wake_.notify_all();
+    dropped.clear();  // their tasks stay pending, as requests that never answer
+    if (thread.joinable()) thread.join();
+    std::lock_guard lock(mutex_);
+    running_ = false;
+    busy_ = false;
+    stopping_ = false;
+    stopFlag_.store(false);
+    id_.store(std::thread::id{});
+    idle_.notify_all();
+  }
+
+  bool Stopping() const { return stopFlag_.load(); }
 
  private:
+  bool IdleLocked() const { return (jobs_.empty() && !busy_) || stopping_; }
+
+  void Start() {
+    running_ = true;
+    thread_ = std::thread([this] { Run(); });
+    id_.store(thread_.get_id());
+  }
+
   void Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [this] { return !jobs_.empty(); });
+      wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+      if (stopping_) break;
       std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
       busy_ = true;
@@ -60,6 +98,8 @@ class Worker {
       busy_ = false;
       if (jobs_.empty()) idle_.notify_all();
     }
+    busy_ = false;
+    idle_.notify_all();
   }
 
   std::mutex mutex_;
@@ -67,7 +107,10 @@ class Worker {
   std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;
   bool busy_ = false;
-  std::thread::id id_;
+  bool running_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> stopFlag_{false};
+  std::atomic<std::thread::id> id_{};
   std::thread thread_;
 };
 
@@ -76,11 +119,14 @@ Worker& TheWorker() {
   return *worker;
 }
 
+constexpr double kLockstepWaitSeconds = 12.0;
+
 struct FrameQueue {
   std::mutex mutex;
   std::vector<std::function<void()>> jobs;
   bool attached = false;
   std::atomic<bool> lockstep{false};
+  bool behind = false;  // a lockstep wait timed out; frames stop waiting until the thread is idle again
 };
 
 FrameQueue& Frame() {
@@ -92,7 +138,10 @@ FrameQueue& Frame() {
 
 void CompletionThread::Post(std::function<void()> job) { TheWorker().Post(std::move(job)); }
 void CompletionThread::WaitIdle() { TheWorker().WaitIdle(); }
+bool CompletionThread::WaitIdleFor(double seconds) { return TheWorker().WaitIdleFor(seconds); }
 bool CompletionThread::IsCurrent() { return TheWorker().IsCurrent(); }
+void CompletionThread::Stop() { TheWorker().Stop(); }
+bool CompletionThread::Stopping() { return TheWorker().Stopping(); }
 
 void MainThread::Post(std::function<void()> job) {
   std::lock_guard lock(Frame().mutex);
@@ -110,7 +159,16 @@ void MainThread::EnsureAttached() {
 }
 
 void MainThread::Drain() {
-  if (Frame().lockstep.load()) CompletionThread::WaitIdle();
+  // Lockstep keeps headless runs repeatable, but never at any price: a job that outlasts a web request's
+  // own time-out no longer holds the frame.
+  if (Frame().lockstep.load()) {
+    FrameQueue& frame = Frame();
+    bool idle = CompletionThread::WaitIdleFor(frame.behind ? 0.0 : kLockstepWaitSeconds);
+    if (!idle && !frame.behind) {
+      Engine::Log::Warning("Firebase: a completion is still running; frames go on without waiting for it");
+    }
+    frame.behind = !idle;
+  }
   std::vector<std::function<void()>> jobs;
   {
     std::lock_guard lock(Frame().mutex);

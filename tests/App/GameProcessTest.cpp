@@ -1,0 +1,37 @@
+// Whole runs of the game as a child process: what only a real exit shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Support/GameProcess.h"
+#include "Support/TempDataDir.h"
+
+namespace {
+
+using TestSupport::GameProcess;
+
+// Worker threads were once left running into the exit, logging while static objects were destroyed; that
+// crashed most short runs on an existing data folder. Many short runs, a few at a time, all end cleanly.
+TEST(GameShutdownTest, ManyShortRunsEndWithStatusZero) {
+  constexpr int kParallel = 4;
+  constexpr int kRounds = 8;
+  std::vector<std::unique_ptr<TestSupport::TempDataDir>> folders;
+  for (int i = 0; i < kParallel; ++i) folders.push_back(std::make_unique<TestSupport::TempDataDir>());
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const auto& folder : folders) {
+      games.push_back(std::make_unique<GameProcess>(
+          std::vector<std::string>{"--headless", "--frames", "2", "--data-dir", folder->path()}));
+      ASSERT_TRUE(games.back()->Started());
+    }
+    for (auto& game : games) {
+      game->Wait(60.0);
+      EXPECT_EQ(game->TermSignal(), -1) << "round " << round << ":\n" << game->Output();
+      EXPECT_EQ(game->ExitCode(), 0) << "round " << round << ":\n" << game->Output();
+    }
+  }
+}
+
+}  // namespace
