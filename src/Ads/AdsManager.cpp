@@ -1,6 +1,7 @@
 #include "Ads/AdsManager.h"
 
 #include "Ads/API.h"
+#include "Analytics/TrackingManagerCustom.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Foundation/EventDispatcher.h"
 #include "Platform/Engine/Find.h"
@@ -33,6 +34,7 @@ void AdsManager::Track(AdFormatTracking format, AdState state, AdMediation media
                        ButtonName button) const {
   Engine::Log::Info(Engine::Log::Format("Ads:: {0} {1} {2} {3} {4}", Engine::EnumName(format), Engine::EnumName(state),
                                         Engine::EnumName(mediation), network, Engine::EnumName(button)));
+  TrackingManagerCustom::TrackingAd(format, state, mediation, 0.0, network, GameModeName::none, button);
 }
 
 // ---- start-up ----
@@ -306,9 +308,14 @@ void AdsManager::RewardAdCloseEvent(AdMediation mediation, const std::string& ne
 }
 
 void AdsManager::AdPaidEvent(AdFormatTracking format, AdMediation mediation, const std::string& network,
-                             double revenue, const std::string& currency, const std::string& adUnit) {
+                             double revenue, const std::string& currency, const std::string& adUnit,
+                             AdImpressionCostCenterType kind) {
   Engine::Log::Info(Engine::Log::Format("Ads:: paid {0} {1} {2} {3} {4} {5}", Engine::EnumName(format),
                                         Engine::EnumName(mediation), network, revenue, currency, adUnit));
+  TrackingManagerCustom::TrackingAdImpresstionCostCenter(kind, mediation, format, network, currency, revenue);
+  TrackingManagerCustom::TrackingAdRevenueCostcenter(mediation, format, revenue, network, currency,
+                                                     GameModeName::none);
+  TrackingManagerCustom::TrackingAdRevenueMMP(mediation, format, revenue, network, currency, adUnit);
 }
 
 }  // namespace Korvel::Ads

@@ -139,7 +139,8 @@ class AdsManager : public Engine::Component {
   void RewardAdCloseEvent(AdMediation mediation, const std::string& network);
   // A paid impression: the impression and the two revenue reports, in that order (revenue in currency units).
   void AdPaidEvent(AdFormatTracking format, AdMediation mediation, const std::string& network, double revenue,
-                   const std::string& currency, const std::string& adUnit);
+                   const std::string& currency, const std::string& adUnit,
+                   AdImpressionCostCenterType kind = AdImpressionCostCenterType::Mediation);
 
   static void AdsLog(const std::string& logContent, LogType maxLogType = LogType::Debug);
 

@@ -26,6 +26,7 @@ using TrackingParams = std::map<std::string, std::any>;
 using AdFormatTracking = TrackingManagerCustomIds::AdFormatTracking;
 using AdState = TrackingManagerCustomIds::AdState;
 using AdMediation = TrackingManagerCustomIds::AdMediation;
+using AdImpressionCostCenterType = TrackingManagerCustomIds::AdImpressionCostCenterType;
 using ButtonName = TrackingManagerCustomIds::ButtonName;
 using LocationTracking = AnalyticID::LocationTracking;
 using GameModeName = AnalyticID::GameModeName;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FirebaseServices/FirebaseMessaging.h"
+#include "Platform/Vendors/detail/Sha256.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Storage.h"
@@ -206,8 +207,10 @@ TEST_F(RemoteStoreTest, TheMessagingTokenIsLoggedOnlyWhenTheConfigAsksForIt) {
     MakeStore();
     ASSERT_TRUE(FramesUntilData());
     for (int i = 0; i < 4; ++i) Frame();
-    EXPECT_EQ(log.Count("Firebase token async: desktop:" + Engine::SystemInfo::deviceUniqueIdentifier()),
+    const std::string device = Engine::SystemInfo::deviceUniqueIdentifier();
+    EXPECT_EQ(log.Count("Firebase token async: desktop:" + Vendors::detail::DerivedId("messaging", device)),
               wanted ? 1 : 0);
+    EXPECT_FALSE(log.ContainsSubstring(device)) << "the save files' key must never be logged";
   }
 }
 

@@ -16,7 +16,9 @@ TEST_F(FirebaseTest, TokenReachesNewListenersOnTheNextFrameAndMatchesTheRequest)
   EXPECT_TRUE(tokens.empty());
   Frames(1);
   ASSERT_EQ(tokens.size(), 1u);
-  EXPECT_EQ(tokens[0], "desktop:" + Engine::SystemInfo::deviceUniqueIdentifier());
+  const std::string device = Engine::SystemInfo::deviceUniqueIdentifier();
+  EXPECT_EQ(tokens[0].rfind("desktop:", 0), 0u);
+  EXPECT_EQ(tokens[0].find(device), std::string::npos) << "the token must not carry the save files' key";
 
   Task<std::string> request = Messaging::GetTokenAsync();
   ASSERT_TRUE(Ends(request));

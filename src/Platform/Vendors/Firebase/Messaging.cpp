@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Device.h"
 #include "Platform/Vendors/Firebase/Testing.h"
+#include "Platform/Vendors/detail/Sha256.h"
 
 namespace Vendors::Firebase {
 namespace {
@@ -21,8 +22,11 @@ MessagingState& M() {
   return *state;
 }
 
-// Read on the frame thread: the device identifier is not meant for other threads.
-std::string DesktopToken() { return "desktop:" + Engine::SystemInfo::deviceUniqueIdentifier(); }
+// Read on the frame thread: the device identifier is not meant for other threads. The token is logged, so it
+// is derived one way: the identifier itself unscrambles the save files.
+std::string DesktopToken() {
+  return "desktop:" + Vendors::detail::DerivedId("messaging", Engine::SystemInfo::deviceUniqueIdentifier());
+}
 
 template <class Handler>
 Handler FindHandler(std::vector<std::pair<int, Handler>>& list, int id) {

@@ -2,7 +2,7 @@
 // Messaging — cloud messaging: the registration token and incoming messages.
 //
 //   Messaging::GetTokenAsync()           Task<std::string>, ended on the completion thread; on the desktop
-//                                        the token is "desktop:" + the device identifier
+//                                        the token is "desktop:" + a one-way id derived from the device identifier
 //   Messaging::RequestPermissionAsync()  Task<>; the desktop grants notifications at once
 //   Messaging::AddTokenReceived(fn)      fn(args) on the frame thread: once with the current token soon
 //                                        after subscribing, and again when it changes; answers an id
