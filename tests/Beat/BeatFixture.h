@@ -14,6 +14,7 @@
 #include "Beat/GameBeatMenu.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
+#include "Flow/ModeSelect.h"
 #include "GameData/GameData.h"
 #include "GameData/TablesFixture.h"
 #include "Platform/Audio/AudioOutput.h"
@@ -55,15 +56,15 @@ class BeatStageTest : public TablesTests::TablesTest {
     SelectBeatItemUIController::RewardedAd = {};
     GameData::stateSelect = StateGame::Nomal;
     GameManager::gameModeSelect = GameModeName::beat_normal;
+    Flow::SelectMode(GameModeName::beat_normal);
     TablesTest::TearDown();
   }
 
   // Loads the stage in a theme (horror themes play the horror mode) and runs until its menu stands.
   void OpenStage(StateGame theme = StateGame::Nomal) {
     GameData::stateSelect = theme;
-    GameManager::gameModeSelect = (theme == StateGame::Horror || theme == StateGame::ChristmasHorror)
-                                      ? GameModeName::beat_horror
-                                      : GameModeName::beat_normal;
+    Flow::SelectMode((theme == StateGame::Horror || theme == StateGame::ChristmasHorror) ? GameModeName::beat_horror
+                                                                                          : GameModeName::beat_normal);
     Thrumbo::RegisterGamePlayBeatScene();
     Engine::SceneManager::LoadScene("GamePlayBeat");
     for (int i = 0; i < 5; ++i) Frame();
