@@ -2,7 +2,7 @@
 // GameManager — the base of the manager that runs one play of a game mode in a game scene. Exactly one
 // mode manager lives in each game scene; whichever it is answers as GameManager::Instance().
 //
-//   gameModeSelect (static)     the mode the player chose on the home screen; carried into the game scene
+//   gameModeSelect (static)     the mode the player chose on the home screen (Flow's record, by reference)
 //   gameplayStatus              none → playing → victory | lose (final), or → revive → playing | lose
 //   CanCheckGameplay()          an outcome may still be decided (not victory, not lose)
 //   Start()                     listens for Victory and Lose on the bus, then SetUpStart()
@@ -19,6 +19,7 @@
 // Delayed popups run on the manager and die with it (a scene change drops them). The base's popup steps
 // only log: a mode that reaches them pushes its own popup.
 #include "Analytics/AnalyticID.h"
+#include "Flow/ModeSelect.h"
 #include "Foundation/SaveData/SaveRecords.h"
 #include "Foundation/SingletonBehaviour.h"
 #include "GameData/ItemResourceType.h"
@@ -31,7 +32,8 @@ class GameManager : public SingletonBehaviour<GameManager> {
   using LevelPlayInfoData = Korvel::SaveData::LevelPlayInfoData;
   using GameModePlayInfoData = Korvel::SaveData::GameModePlayInfoData;
 
-  static inline GameModeName gameModeSelect = GameModeName::beat_normal;
+  // The home screen writes the choice beside itself, below this base; this is the same variable.
+  static inline GameModeName& gameModeSelect = Flow::gameModeSelect;
 
   GamePlayState gameplayStatus = GamePlayState::none;
   GameModeName gameMode = GameModeName::none;

@@ -96,6 +96,7 @@ Engine::Routine ThrumboBeatGameManager::BarClock() {
     ++barsPosted_;
     {
       Engine::BarGrid::OnBar onBar;
+      Engine::Log::Info(Engine::Log::Format("Beat: bar {0} on sample {1}", barsPosted_, onBar.sample()));
       EventDispatcher::PostEvent(EventID::StartBeatFrame);
     }
     const float bar = BarSeconds();

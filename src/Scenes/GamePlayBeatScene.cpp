@@ -11,7 +11,6 @@
 #include "Beat/GameBeatMenu.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
-#include "Flow/ModeSelect.h"
 #include "Foundation/DontDestroy.h"
 #include "GameData/CharacterResourceData.h"
 #include "GameData/GameConfig.h"
@@ -286,8 +285,6 @@ void BuildMenu(GameObject& root) {
 
 void BuildGamePlayBeatScene(Engine::Scene&) {
   EnsureKeepAliveServices();
-  // The home screen's choice of mode travels in the flow's record; the stage's manager reads it from here.
-  GameManager::gameModeSelect = Flow::SelectedMode();
   Templates::RegisterScreenTemplates();
   Templates::BuildSceneCamera();
   Templates::BuildSceneCanvas({Korvel::UIManager::eUIName::GameBeatMenu});

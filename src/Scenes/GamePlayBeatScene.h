@@ -2,7 +2,7 @@
 // The beat stage "GamePlayBeat", built in code: the stage menu GameBeatMenu (pushed by the scene's UI stack
 // from its template) with seven slots and a picker of every character, and the mode manager
 // ThrumboBeatGameManager (play counting on: playOnStart). The mode is the home screen's choice
-// (Flow::SelectedMode(), copied into GameManager::gameModeSelect), the theme GameData::stateSelect.
+// (GameManager::gameModeSelect), the theme GameData::stateSelect.
 //
 //   RegisterGamePlayBeatScene()   registers the scene and the templates "Screens/GameBeatMenu" and
 //                                 "Widgets/SelectBeatItem"
