@@ -74,6 +74,13 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
   value("--seed", "N", "seed of the frame jitter (default 1)",
         [&o](const std::string& v) { return ParseNumber(v, o.seed); });
   value("--scene", "NAME", "start in this scene instead of \"SPL\"", text(o.scene));
+  value("--theme", "THEME",
+        "the beat stage's theme when --scene GamePlayBeat opens it: normal (default), christmas, horror or "
+        "christmas-horror (the horror themes play the horror mode)",
+        [&o](const std::string& v) {
+          o.theme = v;
+          return v == "normal" || v == "christmas" || v == "horror" || v == "christmas-horror";
+        });
   value("--data-dir", "DIR", "keep saves and preferences in DIR (default $XDG_DATA_HOME/thrumbo)", text(o.dataDir));
   value("--resources", "DIR", "read the generated content from DIR", text(o.resourcesDir));
   value("--now", "ISO-8601", "fix the calendar's start instant (e.g. 2026-12-30T10:00:00)", text(o.now));

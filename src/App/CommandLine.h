@@ -23,6 +23,7 @@ struct CommandLine {
   std::string now;
   std::string network = "auto";  // online | offline | auto
   std::string scene = "SPL";
+  std::string theme = "normal";  // normal | christmas | horror | christmas-horror
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;

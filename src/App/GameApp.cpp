@@ -25,9 +25,22 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Storage.h"
 #include "Scenes/SceneRegistry.h"
+#include "Flow/ModeSelect.h"
+#include "GameData/GameData.h"
 
 namespace Thrumbo {
 namespace {
+
+// A scene opened directly (--scene GamePlayBeat) finds the theme and mode the home screen would have set.
+void ApplyTheme(const std::string& theme) {
+  const bool horror = theme == "horror" || theme == "christmas-horror";
+  GameData::stateSelect = theme == "christmas"          ? StateGame::Christmas
+                          : theme == "horror"           ? StateGame::Horror
+                          : theme == "christmas-horror" ? StateGame::ChristmasHorror
+                                                        : StateGame::Nomal;
+  Flow::SelectMode(horror ? AnalyticID::GameModeName::beat_horror : AnalyticID::GameModeName::beat_normal);
+}
+
 
 std::atomic<bool> gInterrupted{false};
 
@@ -129,6 +142,7 @@ int RunGame(const CommandLine& o) {
   desktop.frames = o.frames;
   desktop.stopWhen = [] { return gInterrupted.load(); };
 
+  ApplyTheme(o.theme);
   Engine::Log::Info(Engine::Log::Format("Thrumbo {0} starting in scene {1}", Engine::Application::version(), o.scene));
   Engine::SceneManager::LoadScene(o.scene);
   int code = 0;

@@ -1,5 +1,6 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Scenes/GamePlayBeatScene.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/PlaceholderScenes.h"
 #include "Scenes/SplashScene.h"
@@ -9,6 +10,7 @@ namespace Thrumbo {
 void RegisterAllScenes() {
   RegisterSplashScene();
   RegisterHomeScene();
+  RegisterGamePlayBeatScene();
   // Last: stand-ins only for game scenes no one has registered.
   RegisterPlaceholderScenes();
 }

@@ -84,7 +84,9 @@ void BuildCanvas() {
 // The start-up sequence belongs to this scene only: it waits for the services, preloads Home and lets it in.
 void BuildStartupSequence() { Engine::GameObject::Create("SplashSceneManager")->AddComponent<SplashSceneManager>(); }
 
-void BuildSplashScene(Engine::Scene&) {
+}  // namespace
+
+void BuildKeepAliveServices() {
   Engine::GameObject* services = BuildServiceRoot();
   BuildProfile(services);
   BuildMainThreadQueue(services);
@@ -95,6 +97,12 @@ void BuildSplashScene(Engine::Scene&) {
   BuildAds(services);
   BuildSceneLoader(services);
   BuildInternetCheck(services);
+}
+
+namespace {
+
+void BuildSplashScene(Engine::Scene&) {
+  BuildKeepAliveServices();
   BuildCanvas();
   BuildStartupSequence();
 }

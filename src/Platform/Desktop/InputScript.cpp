@@ -16,7 +16,11 @@ KeyCode KeyFromName(std::string_view n) {
       {"enter", KeyCode::Return},  {"space", KeyCode::Space},   {"backspace", KeyCode::Backspace},
       {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
       {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow}, {"f1", KeyCode::F1},
-      {"f12", KeyCode::F12}};
+      {"f12", KeyCode::F12},       {"delete", KeyCode::Delete},  {"0", KeyCode::Alpha0},
+      {"1", KeyCode::Alpha1},      {"2", KeyCode::Alpha2},       {"3", KeyCode::Alpha3},
+      {"4", KeyCode::Alpha4},      {"5", KeyCode::Alpha5},       {"6", KeyCode::Alpha6},
+      {"7", KeyCode::Alpha7},      {"8", KeyCode::Alpha8},       {"9", KeyCode::Alpha9},
+      {"m", KeyCode::M},           {"s", KeyCode::S}};
   for (auto& [name, key] : kNames)
     if (name == n) return key;
   return KeyCode::None;

@@ -36,6 +36,19 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_F1: return KeyCode::F1;
     case SDLK_F12: return KeyCode::F12;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_0: case SDLK_KP_0: return KeyCode::Alpha0;
+    case SDLK_1: case SDLK_KP_1: return KeyCode::Alpha1;
+    case SDLK_2: case SDLK_KP_2: return KeyCode::Alpha2;
+    case SDLK_3: case SDLK_KP_3: return KeyCode::Alpha3;
+    case SDLK_4: case SDLK_KP_4: return KeyCode::Alpha4;
+    case SDLK_5: case SDLK_KP_5: return KeyCode::Alpha5;
+    case SDLK_6: case SDLK_KP_6: return KeyCode::Alpha6;
+    case SDLK_7: case SDLK_KP_7: return KeyCode::Alpha7;
+    case SDLK_8: case SDLK_KP_8: return KeyCode::Alpha8;
+    case SDLK_9: case SDLK_KP_9: return KeyCode::Alpha9;
+    case SDLK_m: return KeyCode::M;
+    case SDLK_s: return KeyCode::S;
     default: return KeyCode::None;
   }
 }
