@@ -23,17 +23,17 @@ struct ItemBeatCharacter {
   int Id = 0;
   int RewardAdCount = 0;
 };
-THRUMBO_RECORD(ItemBeatCharacter, Id, RewardAdCount)
+THRUMBO_ORDERED_RECORD(ItemBeatCharacter, Id, RewardAdCount)
 
 struct ItemBeatCharacterConfig {
   std::vector<ItemBeatCharacter> listItemBeatCharacter;
 };
-THRUMBO_RECORD(ItemBeatCharacterConfig, listItemBeatCharacter)
+THRUMBO_ORDERED_RECORD(ItemBeatCharacterConfig, listItemBeatCharacter)
 
 struct ItemBeatHorrorCharacterConfig {
   std::vector<ItemBeatCharacter> listItemBeatCharacter;
 };
-THRUMBO_RECORD(ItemBeatHorrorCharacterConfig, listItemBeatCharacter)
+THRUMBO_ORDERED_RECORD(ItemBeatHorrorCharacterConfig, listItemBeatCharacter)
 
 namespace Korvel::FirebaseService {
 
@@ -59,7 +59,7 @@ struct ApiInfor {
   float MaxTimeWaitLoadAdsSceneStart = 0;      // s
   float MaxTimeWaitLoadAppOpenSceneStart = 0;  // s
 };
-THRUMBO_RECORD(ApiInfor, IsEnableDebug, UseGDPR, InterstitialInterval, AdmobInterstitialInterval, AppOpenInterval,
+THRUMBO_ORDERED_RECORD(ApiInfor, IsEnableDebug, UseGDPR, InterstitialInterval, AdmobInterstitialInterval, AppOpenInterval,
                CollapsibleBannerInterval, TimeLoading, AppOpenAfterAds, LevelStartShowInter, LevelStartShowBanner,
                LevelStartShowCollapsibleBanner, LevelStartShowNative, LevelStartShowPubScaleNative,
                LevelStartShowAppOpen, BannerSizeId, ShowInterSplash, ShowAppOpenSplash, MaxTimeWaitLoadAdsSceneStart,
@@ -68,7 +68,7 @@ THRUMBO_RECORD(ApiInfor, IsEnableDebug, UseGDPR, InterstitialInterval, AdmobInte
 struct FirebaseConfig {
   bool LogFirebaseMessagingToken = false;
 };
-THRUMBO_RECORD(FirebaseConfig, LogFirebaseMessagingToken)
+THRUMBO_ORDERED_RECORD(FirebaseConfig, LogFirebaseMessagingToken)
 
 struct StoreConfig {
   std::string GooglePlayLinkGame;  // this game's store page
@@ -76,7 +76,7 @@ struct StoreConfig {
   bool ForceUpdate = false;
   std::vector<std::string> ListVersion;  // current app versions; empty: no update check
 };
-THRUMBO_RECORD(StoreConfig, GooglePlayLinkGame, AppStoreLinkGame, ForceUpdate, ListVersion)
+THRUMBO_ORDERED_RECORD(StoreConfig, GooglePlayLinkGame, AppStoreLinkGame, ForceUpdate, ListVersion)
 
 struct GameRemote {
   bool NoInternetBlock = false;
@@ -85,7 +85,7 @@ struct GameRemote {
   bool useAppopenFloor = false;
   int BonusDiamondRewardAds = 0;
 };
-THRUMBO_RECORD(GameRemote, NoInternetBlock, useAdsIngame, ShowMoregameVictory, useAppopenFloor, BonusDiamondRewardAds)
+THRUMBO_ORDERED_RECORD(GameRemote, NoInternetBlock, useAdsIngame, ShowMoregameVictory, useAppopenFloor, BonusDiamondRewardAds)
 
 struct SpinConfig {
   int TimeResetSpin = 0;
@@ -94,7 +94,7 @@ struct SpinConfig {
   std::vector<int> ListTypeSpin;
   std::vector<int> ListValueSpin;
 };
-THRUMBO_RECORD(SpinConfig, TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin, ListValueSpin)
+THRUMBO_ORDERED_RECORD(SpinConfig, TimeResetSpin, ListPercentageSpin, ListTypeSpinReward, ListTypeSpin, ListValueSpin)
 
 struct DailyRewardConfig {
   int dailyCoinDay1 = 0;
@@ -105,7 +105,7 @@ struct DailyRewardConfig {
   int dailyCoinDay6 = 0;
   int dailyCoinDay7 = 0;
 };
-THRUMBO_RECORD(DailyRewardConfig, dailyCoinDay1, dailyCoinDay2, dailyCoinDay3, dailyCoinDay4, dailyCoinDay5,
+THRUMBO_ORDERED_RECORD(DailyRewardConfig, dailyCoinDay1, dailyCoinDay2, dailyCoinDay3, dailyCoinDay4, dailyCoinDay5,
                dailyCoinDay6, dailyCoinDay7)
 
 struct SkinConfig {
@@ -113,7 +113,7 @@ struct SkinConfig {
   std::vector<int> Cost;
   std::vector<int> TypeSkinResource;
 };
-THRUMBO_RECORD(SkinConfig, ListTotalSkin, Cost, TypeSkinResource)
+THRUMBO_ORDERED_RECORD(SkinConfig, ListTotalSkin, Cost, TypeSkinResource)
 
 struct IAPConfig {
   int CoinPackAmount = 0;
@@ -121,14 +121,14 @@ struct IAPConfig {
   int CoinAdsAmount = 0;
   int DiamondAdsAmount = 0;
 };
-THRUMBO_RECORD(IAPConfig, CoinPackAmount, DiamondPackAmount, CoinAdsAmount, DiamondAdsAmount)
+THRUMBO_ORDERED_RECORD(IAPConfig, CoinPackAmount, DiamondPackAmount, CoinAdsAmount, DiamondAdsAmount)
 
 struct IAPId {
   std::string RemoveAds;
   std::string CoinPack;
   std::string DiamondPack;
 };
-THRUMBO_RECORD(IAPId, RemoveAds, CoinPack, DiamondPack)
+THRUMBO_ORDERED_RECORD(IAPId, RemoveAds, CoinPack, DiamondPack)
 
 struct BannerConfig {
   std::vector<std::string> CollapsibleBannerID;
@@ -137,7 +137,7 @@ struct BannerConfig {
   bool IsAdaptiveAdmobBanner = false;
   bool IsAdaptiveMediationBanner = false;
 };
-THRUMBO_RECORD(BannerConfig, CollapsibleBannerID, IsAdaptiveCollapsibleBanner, ShowOnlyAdmobBanner,
+THRUMBO_ORDERED_RECORD(BannerConfig, CollapsibleBannerID, IsAdaptiveCollapsibleBanner, ShowOnlyAdmobBanner,
                IsAdaptiveAdmobBanner, IsAdaptiveMediationBanner)
 
 struct AudioAdsConfig {
@@ -148,7 +148,7 @@ struct AudioAdsConfig {
   int TimeIntervalShowAudioAdSkippable = 0;
   int TypeShowInterAndReward = 0;
 };
-THRUMBO_RECORD(AudioAdsConfig, UseOdeeoAudioAd, TimeIntervalOdeeoAds, UseAudioMobSkippable, UseAudioMobRewarded,
+THRUMBO_ORDERED_RECORD(AudioAdsConfig, UseOdeeoAudioAd, TimeIntervalOdeeoAds, UseAudioMobSkippable, UseAudioMobRewarded,
                TimeIntervalShowAudioAdSkippable, TypeShowInterAndReward)
 
 // Interstitial triggers of this game.
@@ -164,7 +164,7 @@ struct ShowAdConfig {
   bool InterGameBeatBackHome = false;
   float TimeAutoShowInterGameBeat = 0;  // s, period of the beat modes' automatic interstitial
 };
-THRUMBO_RECORD(ShowAdConfig, InterHomeSelectMode, InterResetBeat, InterPlayAgain, CountInterPlayAgain,
+THRUMBO_ORDERED_RECORD(ShowAdConfig, InterHomeSelectMode, InterResetBeat, InterPlayAgain, CountInterPlayAgain,
                InterNextQuestion, CountInterNextQuestion, InterGuessVoiceBackHome, InterGuessEmojiBackHome,
                InterGameBeatBackHome, TimeAutoShowInterGameBeat)
 
@@ -175,7 +175,7 @@ struct MoreGameInPubScale {
   std::vector<std::string> ListGameLink;
   std::vector<std::string> ListIdGame;
 };
-THRUMBO_RECORD(MoreGameInPubScale, ListImageLink, ListSizeImage, ListGameLink, ListIdGame)
+THRUMBO_ORDERED_RECORD(MoreGameInPubScale, ListImageLink, ListSizeImage, ListGameLink, ListIdGame)
 
 struct RateConfig {
   bool CanShow = false;
@@ -183,7 +183,7 @@ struct RateConfig {
   int CountShowGuessEmojiMode = 0;
   int CountShowGuessVoiceMode = 0;  // the rating threshold of every mode
 };
-THRUMBO_RECORD(RateConfig, CanShow, CountShowBeatMode, CountShowGuessEmojiMode, CountShowGuessVoiceMode)
+THRUMBO_ORDERED_RECORD(RateConfig, CanShow, CountShowBeatMode, CountShowGuessEmojiMode, CountShowGuessVoiceMode)
 
 struct NativeAdFullConfig {
   bool CanShow = false;
@@ -191,7 +191,7 @@ struct NativeAdFullConfig {
   std::vector<int> ListDayCanShow;
   std::vector<std::string> ListIdNativeFull;
 };
-THRUMBO_RECORD(NativeAdFullConfig, CanShow, CountShowBeforeInter, ListDayCanShow, ListIdNativeFull)
+THRUMBO_ORDERED_RECORD(NativeAdFullConfig, CanShow, CountShowBeforeInter, ListDayCanShow, ListIdNativeFull)
 
 struct NativeBannerConfig {
   bool CanShow = false;
@@ -199,7 +199,7 @@ struct NativeBannerConfig {
   float AutoCollapseTime = 0;     // s
   float RefreshTimeInterval = 0;  // s
 };
-THRUMBO_RECORD(NativeBannerConfig, CanShow, ListIdNativeBanner, AutoCollapseTime, RefreshTimeInterval)
+THRUMBO_ORDERED_RECORD(NativeBannerConfig, CanShow, ListIdNativeBanner, AutoCollapseTime, RefreshTimeInterval)
 
 // A newer version exists when the list is not empty and does not hold the running version.
 bool IsNewerVersionListed(const StoreConfig& config, std::string_view runningVersion);

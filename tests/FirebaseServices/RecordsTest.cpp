@@ -65,3 +65,23 @@ TEST(RemoteRecords, MissingMembersTakeFreshValuesAndWrongTypesFail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records are written member by member in the order they are declared, nested records and lists of them too
+// (what --print-remote and the store's logs show), not sorted by name.
+TEST(RemoteRecords, MembersAreWrittenInDeclarationOrder) {
+  using namespace Korvel::FirebaseService;
+  EXPECT_EQ(Engine::Json::ToText(RateConfig{true, 3, 4, 5}),
+            R"({"CanShow":true,"CountShowBeatMode":3,"CountShowGuessEmojiMode":4,"CountShowGuessVoiceMode":5})");
+  ItemBeatCharacterConfig list;
+  list.listItemBeatCharacter = {{7, 2}};
+  EXPECT_EQ(Engine::Json::ToText(list), R"({"listItemBeatCharacter":[{"Id":7,"RewardAdCount":2}]})");
+  // Read back whatever the order.
+  RateConfig back;
+  ASSERT_TRUE(Engine::Json::TryParse(
+      R"({"CountShowGuessVoiceMode":5,"CanShow":true,"CountShowGuessEmojiMode":4,"CountShowBeatMode":3})", back));
+  EXPECT_EQ(Engine::Json::ToText(back), Engine::Json::ToText(RateConfig{true, 3, 4, 5}));
+}
+
+}  // namespace

@@ -192,6 +192,25 @@ TEST_F(GameDataTest, DatesAreStoredAsTicks) {
   EXPECT_EQ(profile->DayLogin(), day);
 }
 
+// A stored date comes back tick for tick: the "no date" 1 stays 1, and ticks below the millisecond survive
+// a read and a write back.
+TEST_F(GameDataTest, DatesWrittenBackKeepEveryTick) {
+  GameData* profile = MakeProfile();
+  for (int64_t ticks : {int64_t{1}, int64_t{9999}, int64_t{10001}, int64_t{639033192001234567}}) {
+    SCOPED_TRACE(ticks);
+    profile->SetDayLogin(Engine::DateTime::FromTicks(ticks));
+    EXPECT_EQ(Stored("DayLogin"), "{\"value\":" + std::to_string(ticks) + "}");
+    profile->SetTimeSpin(profile->DayLogin());
+    EXPECT_EQ(Stored("TimeSpin"), "{\"value\":" + std::to_string(ticks) + "}");
+    EXPECT_EQ(profile->TimeSpin().ticks(), ticks);
+  }
+  // A date moved by whole days or seconds keeps its ticks below the millisecond.
+  const Engine::DateTime t = Engine::DateTime::FromTicks(639033192001234567);
+  EXPECT_EQ(t.AddDays(1).ticks(), 639033192001234567 + 864000000000);
+  EXPECT_EQ(t.AddSeconds(2).ticks(), 639033192001234567 + 20000000);
+  EXPECT_EQ(t.Date().ticks() % 10000, 0);
+}
+
 TEST_F(GameDataTest, CanShowRateOnlyAfterTheFirstVictoryWhenNotRated) {
   GameData* profile = MakeProfile();
   EXPECT_FALSE(profile->CanShowRate());

@@ -7,7 +7,9 @@
 //                             frame; mouse (wheel too) and touch as pointers, escape as the back key, resizes update
 //                             Engine::Screen (size, safe area = the whole window). When the game turns the
 //                             screen (Screen::SetOrientation), the window turns with it. Answers false at
-//                             once (logged) when no window can be opened, having run nothing.
+//                             once when no window can be opened, having run nothing: logged, except when there
+//                             is no display at all (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER
+//                             asked for), which the caller reports
 //   RunHeadless(options, driver)   Engine::RunHeadless with the input script fed and screenshots drawn by
 //                             SDL's software renderer (no display needed); answers the frames run
 //   SaveScreenshot(path)      the last frame's draw list drawn offscreen to a PNG

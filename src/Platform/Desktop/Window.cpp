@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "Platform/Desktop/ButtonDump.h"
@@ -164,10 +166,27 @@ bool SaveRendered(SdlRenderer& renderer, const std::string& path) {
 
 }  // namespace
 
+static bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  // A video driver asked for by name is the user's choice (tests use the offscreen one on purpose).
+  if (set("SDL_VIDEODRIVER")) return true;
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 bool RunWindowed(const DesktopOptions& o) {
+  // Without a display SDL falls back to drivers that draw nowhere; the game would run on unseen.
+  if (!HasDisplay()) return false;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(Log::Format("Window: no video device: {0}", SDL_GetError()));
+    return false;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !std::getenv("SDL_VIDEODRIVER") && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

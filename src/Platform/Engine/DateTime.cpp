@@ -168,8 +168,10 @@ DateTime DateTime::FromEpochSeconds(double seconds, int utcOffsetSeconds) {
 }
 
 DateTime DateTime::FromTicks(int64_t ticks, int utcOffsetSeconds) {
-  int64_t ms = FloorDiv(ticks, kTicksPerMillisecond) - kDaysFromYearOneToEpoch * kSecondsPerDay * 1000;
-  return FromLocalMilliseconds(ms, utcOffsetSeconds);
+  const int64_t wholeMs = FloorDiv(ticks, kTicksPerMillisecond);
+  DateTime t = FromLocalMilliseconds(wholeMs - kDaysFromYearOneToEpoch * kSecondsPerDay * 1000, utcOffsetSeconds);
+  t.subMillisecondTicks = static_cast<int>(ticks - wholeMs * kTicksPerMillisecond);
+  return t;
 }
 
 double DateTime::epochSeconds() const {
@@ -185,7 +187,8 @@ int DateTime::weekday() const {
 int DateTime::dayOfYear() const { return static_cast<int>(dayNumber() - DaysFromCivil(year, 1, 1)) + 1; }
 
 int64_t DateTime::ticks() const {
-  return (LocalMilliseconds(*this) + kDaysFromYearOneToEpoch * kSecondsPerDay * 1000) * kTicksPerMillisecond;
+  return (LocalMilliseconds(*this) + kDaysFromYearOneToEpoch * kSecondsPerDay * 1000) * kTicksPerMillisecond +
+         subMillisecondTicks;
 }
 
 int64_t DateTime::dayNumber() const {
@@ -194,18 +197,22 @@ int64_t DateTime::dayNumber() const {
 
 DateTime DateTime::Date() const {
   DateTime t = *this;
-  t.hour = t.minute = t.second = t.millisecond = 0;
+  t.hour = t.minute = t.second = t.millisecond = t.subMillisecondTicks = 0;
   return t;
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
   auto ms = static_cast<int64_t>(std::llround(seconds * 1000.0));
-  return FromLocalMilliseconds(LocalMilliseconds(*this) + ms, utcOffsetSeconds);
+  DateTime t = FromLocalMilliseconds(LocalMilliseconds(*this) + ms, utcOffsetSeconds);
+  t.subMillisecondTicks = subMillisecondTicks;
+  return t;
 }
 
 DateTime DateTime::AddDays(int days) const {
-  return FromLocalMilliseconds(LocalMilliseconds(*this) + static_cast<int64_t>(days) * kSecondsPerDay * 1000,
-                               utcOffsetSeconds);
+  DateTime t = FromLocalMilliseconds(LocalMilliseconds(*this) + static_cast<int64_t>(days) * kSecondsPerDay * 1000,
+                                     utcOffsetSeconds);
+  t.subMillisecondTicks = subMillisecondTicks;
+  return t;
 }
 
 std::string DateTime::ToIsoString() const {

@@ -1,7 +1,9 @@
 #pragma once
 // DateTime — a calendar date and time of day at a fixed offset from UTC (proleptic Gregorian, years 1–9999).
 //
-//   fields year, month (1–12), day, hour, minute, second, millisecond, utcOffsetSeconds (local = UTC + offset)
+//   fields year, month (1–12), day, hour, minute, second, millisecond, utcOffsetSeconds (local = UTC + offset),
+//          subMillisecondTicks (0–9999: the 100-ns ticks below the millisecond, kept from FromTicks so that
+//          ticks() gives back exactly what was stored)
 //   TryParse(text, out [, &hasOffset])   ISO-8601: "2026-12-30", "2026-12-30T10:00", "2026-12-30T10:00:00",
 //                                        optional ".123", then optional "Z" / "+01:00" / "-0530" / "+01";
 //                                        a space may stand for the "T". False on bad text or impossible dates
@@ -35,6 +37,7 @@ struct DateTime {
   int second = 0;
   int millisecond = 0;
   int utcOffsetSeconds = 0;
+  int subMillisecondTicks = 0;
 
   static bool TryParse(std::string_view text, DateTime& out, bool* hasOffset = nullptr);
   static DateTime FromEpochSeconds(double seconds, int utcOffsetSeconds = 0);

@@ -167,11 +167,19 @@ bool TryParse(std::string_view text, T& out, std::string* error = nullptr) {
 }
 
 std::string Dump(const nlohmann::json& j, int indent = -1);
+std::string Dump(const nlohmann::ordered_json& j, int indent = -1);
 
+// Records declared with THRUMBO_RECORD are written with their members in declaration order.
 template <class T>
 std::string ToText(const T& value, int indent = -1) {
   try {
-    return Dump(nlohmann::json(value), indent);
+    if constexpr (requires(nlohmann::ordered_json& j, const T& v) { to_json(j, v); }) {
+      nlohmann::ordered_json j;
+      to_json(j, value);
+      return Dump(j, indent);
+    } else {
+      return Dump(nlohmann::json(value), indent);
+    }
   } catch (const std::exception&) {
     return "null";
   }
@@ -184,6 +192,13 @@ std::string ToText(const T& value, int indent = -1) {
 
 #define THRUMBO_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
 #define THRUMBO_RECORD_INTRUSIVE(Type, ...) NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+// The same, and written (Json::ToText) with its members in the order they are declared here, for records
+// people read: every member of it must be a type of this kind, a plain value or a list of them.
+#define THRUMBO_ORDERED_RECORD(Type, ...)                                                     \
+  NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)                          \
+  inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) { \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                  \
+  }
 
 #define THRUMBO_ENUM_DECLARE_(name_, value_) name_ = value_,
 #define THRUMBO_ENUM_ENTRY_(name_, value_) {ThrumboEnumSelf_::name_, #name_},
