@@ -2,6 +2,7 @@
 #include <string>
 
 #include "AdsFixture.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scene.h"
 
 namespace AdsTests {
@@ -103,6 +104,23 @@ TEST_F(ManagerTest, EveryRequestEndsInExactlyOneAnswer) {
     EXPECT_EQ(answer.values, std::vector<bool>{c.expected});
     EXPECT_FALSE(manager->HaveInterOrRewardShowing());
   }
+}
+
+// The life-cycle steps and the paid impression of a watched rewarded ad reach the analytics facade.
+TEST_F(ManagerTest, LifeCycleStepsAndPaidImpressionsAreReported) {
+  MakeServices();
+  manager->network.script(AdFormat::Rewarded).closeAfter = 1;
+  manager->network.script(AdFormat::Rewarded).revenue = 0.02;
+  ASSERT_TRUE(StartUp());
+  Step(10);
+  Engine::LogCapture log;
+  Answers answer;
+  api->ShowReward(answer.Callback(), Button::BtnSelectBeatAd);
+  Step(40);
+  ASSERT_EQ(answer.values, std::vector<bool>{true});
+  EXPECT_GE(log.Count("KORVEL SDK: Firebase Log event: ads"), 3) << "show, impression and close at least";
+  EXPECT_GE(log.Count("KORVEL SDK: Firebase Log event: ad_impression"), 1);
+  EXPECT_EQ(log.Count("KORVEL SDK: Firebase Log event: ad_revenue_sdk"), 1);
 }
 
 TEST_F(ManagerTest, ASecondRequestWhileAnAdIsUpAnswersFalseAndLeavesTheFirstAlone) {
