@@ -24,6 +24,7 @@
 #include "Platform/Skeleton/UISkeleton.h"
 #include "Platform/UI/UI.h"
 #include "Scenes/SplashScene.h"
+#include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/ScreenTemplates.h"
 
@@ -286,6 +287,7 @@ void BuildMenu(GameObject& root) {
 void BuildGamePlayBeatScene(Engine::Scene&) {
   EnsureKeepAliveServices();
   Templates::RegisterScreenTemplates();
+  Templates::RegisterFlowTemplates();  // the stage's settings button opens the same popup as home's
   Templates::BuildSceneCamera();
   Templates::BuildSceneCanvas({Korvel::UIManager::eUIName::GameBeatMenu});
   GameObject* manager = GameObject::Create("ThrumboBeatGameManager");

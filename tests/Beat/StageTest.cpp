@@ -4,6 +4,7 @@
 
 #include "Animation/SpineUIAnimationController.h"
 #include "Audio/AudioManager.h"
+#include "Canvas/CanvasManager.h"
 #include "BeatFixture.h"
 #include "Foundation/Random.h"
 #include "GameData/CharacterResourceData.h"
@@ -88,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ThemeCase{StateGame::Horror, true, "S1", "animation2", GameBeatMenu::kEnduranceHorror,
                                 GameBeatMenu::kBotHorror, true, GameModeName::beat_horror}),
     [](const auto& info) { return Engine::EnumName(info.param.theme); });
+
+// The stage's settings button opens the settings popup, as home's does.
+TEST_F(BeatStageTest, TheSettingsButtonOpensTheSettingsPopup) {
+  OpenStage();
+  menu->SettingBtnClick();
+  for (int i = 0; i < 30; ++i) Frame();
+  auto* canvas = Korvel::UIManager::CanvasManager::Instance();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->IsShowing(Korvel::UIManager::eUIName::SettingPopup));
+}
 
 TEST_F(BeatStageTest, ThePickerHoldsEveryCharacterInIndexOrderWithItsMarks) {
   OpenStage();
