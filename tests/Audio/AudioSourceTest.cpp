@@ -24,14 +24,7 @@ using namespace Engine::Audio;
 
 namespace {
 
-// Runs a callback inside the frame's per-frame step, where game code asks for sounds.
-class Hook : public Component {
- public:
-  std::function<void()> onUpdate;
-  void Update() override {
-    if (onUpdate) onUpdate();
-  }
-};
+using AudioTest::Hook;
 
 // The beat stage's bar clock in miniature: at every bar, on game time, restarts every loop as a slot does.
 class BarClock : public Component {

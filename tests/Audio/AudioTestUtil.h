@@ -2,14 +2,25 @@
 // Small helpers shared by the audio tests: generated clips and offline renders of a mixer.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Audio/Mixer.h"
+#include "Platform/Engine/Component.h"
 
 namespace AudioTest {
+
+// Runs a callback inside the frame's per-frame step, where game code asks for sounds.
+class Hook : public Engine::Component {
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
 
 // A sine of `frames` frames at `rate`, mono.
 inline Engine::AudioClipPtr Sine(double hz, int64_t frames, double amplitude = 1.0, int rate = 48000) {

@@ -23,13 +23,7 @@ using namespace Engine::Audio;
 
 namespace {
 
-class Hook : public Component {
- public:
-  std::function<void()> onUpdate;
-  void Update() override {
-    if (onUpdate) onUpdate();
-  }
-};
+using AudioTest::Hook;
 
 // The beat manager's bar clock in miniature: game-time bars, each one posted inside an OnBar scope.
 class BarClock : public Component {
