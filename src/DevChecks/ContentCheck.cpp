@@ -1,6 +1,5 @@
 #include "DevChecks/ContentCheck.h"
 
-#include <kiss_fftr.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 
 #include "Audio/AudioNames.h"
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/Spectrum.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Skeleton/SkeletonData.h"
@@ -102,9 +102,9 @@ class Checker {
   static std::array<double, 12> Chroma(const Engine::AudioClip& clip) {
     const int n = 32768;
     std::array<double, 12> chroma{};
-    kiss_fftr_cfg cfg = kiss_fftr_alloc(n, 0, nullptr, nullptr);
+    Engine::Audio::PowerSpectrum fft(n);
     std::vector<float> frame(n);
-    std::vector<kiss_fft_cpx> spectrum(n / 2 + 1);
+    std::vector<double> power;
     std::vector<int> pitchClass(n / 2 + 1, -1);
     for (int k = 1; k <= n / 2; ++k) {
       const double hz = k * 48000.0 / n;
@@ -117,11 +117,10 @@ class Checker {
         for (int c = 0; c < ch; ++c) mono += clip.data()[(start + i) * ch + c];
         frame[i] = mono * static_cast<float>(0.5 - 0.5 * std::cos(2 * M_PI * i / n));
       }
-      kiss_fftr(cfg, frame.data(), spectrum.data());
+      fft.Compute(frame.data(), power);
       for (int k = 1; k <= n / 2; ++k)
-        if (pitchClass[k] >= 0) chroma[pitchClass[k]] += spectrum[k].r * spectrum[k].r + spectrum[k].i * spectrum[k].i;
+        if (pitchClass[k] >= 0) chroma[pitchClass[k]] += power[k];
     }
-    kiss_fftr_free(cfg);
     return chroma;
   }
 

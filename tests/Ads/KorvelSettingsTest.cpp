@@ -16,7 +16,7 @@
 namespace {
 
 // The authored tables, found from this file so the checks run before any content build.
-const std::filesystem::path kTables = std::filesystem::path(__FILE__).parent_path() / "../../content/tables";
+const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
 
 // Points the resource store at a folder for one test and puts the previous one back.
 class SettingsTest : public TestSupport::EngineTest {

@@ -89,7 +89,7 @@ TEST(CommandLineTest, TakesValuesAtTheirLimitsAndTheLastOfARepeatedOption) {
 
 // Every option --help lists has a row in the README's table of flags.
 TEST(CommandLineTest, EveryOptionOfTheHelpIsInTheReadmesTable) {
-  const auto readmePath = std::filesystem::path(__FILE__).parent_path() / "../../README.md";
+  const auto readmePath = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "README.md";
   std::ifstream file(readmePath);
   ASSERT_TRUE(file) << readmePath;
   std::string table, line;

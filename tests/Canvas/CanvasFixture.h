@@ -28,7 +28,7 @@ using Korvel::UIManager::eUIType;
 using Korvel::UIManager::UIArgs;
 
 // The authored tables, found from this file so the checks run before any content build.
-inline const std::filesystem::path kTables = std::filesystem::path(__FILE__).parent_path() / "../../content/tables";
+inline const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
 
 // A screen that remembers every Init and the arguments of the last one.
 class RecordingScreen : public BaseUI {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kDesktop = fs::path(__FILE__).parent_path() / "../../desktop";
+const fs::path kDesktop = fs::path(THRUMBO_SOURCE_ROOT) / "desktop";
 const std::string kAppId = "com.thrumbo.game";
 
 // Runs a command; answers its exit status and everything it printed.

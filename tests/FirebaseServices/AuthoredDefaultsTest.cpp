@@ -15,7 +15,7 @@ namespace {
 using namespace Korvel::FirebaseService;
 
 // The authored tables, found from this file so the check runs before any content build.
-const std::filesystem::path kTables = std::filesystem::path(__FILE__).parent_path() / "../../content/tables";
+const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
 
 // Loads the store's default records from a resource root, and puts the previous root back.
 class DefaultsTest : public RemoteStoreTest {

@@ -110,7 +110,7 @@ TEST(SkeletonDataTest, LoadsFromTheResourceStoreWithItsAtlas) {
 
 // The format's description carries a complete example; it must keep loading and mean what it says.
 TEST(SkeletonDataTest, TheReadmeExampleLoads) {
-  const auto readme = std::filesystem::path(__FILE__).parent_path() / "../../src/Platform/Skeleton/README.md";
+  const auto readme = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "src/Platform/Skeleton/README.md";
   std::ifstream in(readme);
   ASSERT_TRUE(in) << readme;
   std::stringstream text;

@@ -56,4 +56,28 @@ bool SpectrumAnalyzer::Analyze(const float* samples, int bins, float* out) {
   return true;
 }
 
+struct PowerSpectrum::Plan {
+  kiss_fftr_cfg cfg = nullptr;
+  std::vector<kiss_fft_cpx> output;
+  ~Plan() {
+    if (cfg) kiss_fftr_free(cfg);
+  }
+};
+
+PowerSpectrum::PowerSpectrum(int n) : n_(n), plan_(std::make_unique<Plan>()) {
+  plan_->cfg = kiss_fftr_alloc(n, 0, nullptr, nullptr);
+  plan_->output.resize(n / 2 + 1);
+}
+
+PowerSpectrum::~PowerSpectrum() = default;
+
+void PowerSpectrum::Compute(const float* block, std::vector<double>& out) {
+  kiss_fftr(plan_->cfg, block, plan_->output.data());
+  out.resize(plan_->output.size());
+  for (size_t k = 0; k < out.size(); ++k) {
+    const double r = plan_->output[k].r, i = plan_->output[k].i;
+    out[k] = r * r + i * i;
+  }
+}
+
 }  // namespace Engine::Audio

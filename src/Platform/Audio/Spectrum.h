@@ -7,6 +7,9 @@
 // A four-term Blackman-Harris window (sidelobes about 92 dB down) over 2 × bins samples, a real FFT
 // (kissfft), then |X[k]| × 2 / Σw: a full-scale sine centred on bin k reads about 1 there. Bin k spans
 // k × rate / (2 × bins) Hz. Frame thread; the FFT plans are made on first use of a size and kept.
+//
+//   PowerSpectrum fft(n); fft.Compute(block, out)   |X[k]|² for k = 0 … n/2 of n real samples (n even),
+//                                                   unwindowed and unscaled: for offline analysis
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,6 +31,23 @@ class SpectrumAnalyzer {
   struct Plan;
   Plan& PlanFor(int bins);
   std::map<int, std::unique_ptr<Plan>> plans_;
+};
+
+class PowerSpectrum {
+ public:
+  explicit PowerSpectrum(int n);
+  ~PowerSpectrum();
+  PowerSpectrum(const PowerSpectrum&) = delete;
+  PowerSpectrum& operator=(const PowerSpectrum&) = delete;
+
+  int size() const { return n_; }
+  // block: n values; out is resized to n / 2 + 1.
+  void Compute(const float* block, std::vector<double>& out);
+
+ private:
+  struct Plan;
+  int n_;
+  std::unique_ptr<Plan> plan_;
 };
 
 }  // namespace Engine::Audio
