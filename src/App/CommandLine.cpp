@@ -71,8 +71,15 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
         [&o](const std::string& v) { return ParseNumber(v, o.frameSeconds) && o.frameSeconds > 0; });
   value("--frame-jitter", "J", "vary each headless frame by up to ±J of its duration (0 ≤ J < 1)",
         [&o](const std::string& v) { return ParseNumber(v, o.frameJitter) && o.frameJitter >= 0 && o.frameJitter < 1; });
-  value("--seed", "N", "seed of the frame jitter (default 1)",
-        [&o](const std::string& v) { return ParseNumber(v, o.seed); });
+  value("--seed", "N", "seed the game's random source (draws, shuffles, picks) and the frame jitter (default: "
+        "the system's entropy for the game, 1 for the jitter)",
+        [&o](const std::string& v) {
+          uint32_t seed = 0;
+          if (!ParseNumber(v, seed)) return false;
+          o.seed = seed;
+          return true;
+        });
+  flag("--fixed-step", o.fixedStep, "windowed runs too advance game and real time by exactly one --dt a frame");
   value("--scene", "NAME", "start in this scene instead of \"SPL\"", text(o.scene));
   value("--theme", "THEME",
         "the beat stage's theme when --scene GamePlayBeat opens it: normal (default), christmas, horror or "

@@ -17,7 +17,8 @@ struct CommandLine {
   int64_t frames = -1;
   double frameSeconds = 1.0 / 60.0;
   double frameJitter = 0.0;
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed;  // none: the game's random source is seeded by the system
+  bool fixedStep = false;
   std::string dataDir;
   std::string resourcesDir;
   std::string now;

@@ -26,6 +26,8 @@
 #include "Platform/Engine/Storage.h"
 #include "Scenes/SceneRegistry.h"
 #include "Flow/ModeSelect.h"
+#include "Foundation/Random.h"
+#include "Platform/Tween/Manager.h"
 #include "GameData/GameData.h"
 
 namespace Thrumbo {
@@ -140,8 +142,14 @@ int RunGame(const CommandLine& o) {
   desktop.screenshotFrame = o.screenshotFrame;
   desktop.inputScript = o.inputScript;
   desktop.frames = o.frames;
+  if (o.fixedStep) desktop.fixedStep = o.frameSeconds;
   desktop.stopWhen = [] { return gInterrupted.load(); };
 
+  // One seed makes a scripted run repeat: the quiz draws, shuffles and shakes all come from it.
+  if (o.seed) {
+    Korvel::Random::InitState(*o.seed);
+    Tween::Manager::SetRandomSeed(*o.seed);
+  }
   ApplyTheme(o.theme);
   Engine::Log::Info(Engine::Log::Format("Thrumbo {0} starting in scene {1}", Engine::Application::version(), o.scene));
   Engine::SceneManager::LoadScene(o.scene);
@@ -151,7 +159,7 @@ int RunGame(const CommandLine& o) {
     driver.frames = o.frames;
     driver.frameSeconds = o.frameSeconds;
     driver.jitter = o.frameJitter;
-    driver.seed = o.seed;
+    driver.seed = o.seed.value_or(1);
     driver.stopWhen = desktop.stopWhen;
     Engine::Desktop::RunHeadless(desktop, driver);
   } else if (!Engine::Desktop::RunWindowed(desktop)) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Support/SourceTree.h"
 #include "Ads/API.h"
 #include "Ads/KorvelSettings.h"
 #include "Platform/Engine/GameObject.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The authored tables, found from this file so the checks run before any content build.
-const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
+const std::filesystem::path kTables = TestSupport::SourceRoot() / "content/tables";
 
 // Points the resource store at a folder for one test and puts the previous one back.
 class SettingsTest : public TestSupport::EngineTest {

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "Support/SourceTree.h"
 #include "App/CommandLine.h"
 
 using Thrumbo::ParseCommandLine;
@@ -14,13 +15,15 @@ namespace {
 TEST(CommandLineTest, ReadsEveryKindOfValue) {
   auto o = ParseCommandLine({"--headless", "--frames", "1300", "--dt=0.02", "--frame-jitter", "0.3", "--seed", "9",
                              "--scene", "AudioCheck", "--window", "800x600", "--network", "offline", "--data-dir",
-                             "d", "--audio-out", "mix.wav", "--theme", "christmas-horror"});
+                             "d", "--audio-out", "mix.wav", "--theme", "christmas-horror", "--fixed-step"});
   ASSERT_TRUE(o.error.empty()) << o.error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 1300);
   EXPECT_DOUBLE_EQ(o.frameSeconds, 0.02);
   EXPECT_DOUBLE_EQ(o.frameJitter, 0.3);
   EXPECT_EQ(o.seed, 9u);
+  EXPECT_TRUE(o.fixedStep);
+  EXPECT_FALSE(ParseCommandLine({}).seed) << "unseeded unless asked: players get different quizzes";
   EXPECT_EQ(o.scene, "AudioCheck");
   EXPECT_EQ(o.windowWidth, 800);
   EXPECT_EQ(o.windowHeight, 600);
@@ -89,7 +92,7 @@ TEST(CommandLineTest, TakesValuesAtTheirLimitsAndTheLastOfARepeatedOption) {
 
 // Every option --help lists has a row in the README's table of flags.
 TEST(CommandLineTest, EveryOptionOfTheHelpIsInTheReadmesTable) {
-  const auto readmePath = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "README.md";
+  const auto readmePath = TestSupport::SourceRoot() / "README.md";
   std::ifstream file(readmePath);
   ASSERT_TRUE(file) << readmePath;
   std::string table, line;

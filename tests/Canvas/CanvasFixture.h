@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Support/SourceTree.h"
 #include "Canvas/BaseUI.h"
 #include "Canvas/CanvasManager.h"
 #include "Foundation/EventDispatcher.h"
@@ -28,7 +29,7 @@ using Korvel::UIManager::eUIType;
 using Korvel::UIManager::UIArgs;
 
 // The authored tables, found from this file so the checks run before any content build.
-inline const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
+inline const std::filesystem::path kTables = TestSupport::SourceRoot() / "content/tables";
 
 // A screen that remembers every Init and the arguments of the last one.
 class RecordingScreen : public BaseUI {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "Support/SourceTree.h"
 #include "Platform/Engine/Application.h"
 #include "Support/TempDataDir.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kDesktop = fs::path(THRUMBO_SOURCE_ROOT) / "desktop";
+const fs::path kDesktop = TestSupport::SourceRoot() / "desktop";
 const std::string kAppId = "com.thrumbo.game";
 
 // Runs a command; answers its exit status and everything it printed.

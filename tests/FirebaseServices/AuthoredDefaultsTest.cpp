@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "Support/SourceTree.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace Korvel::FirebaseService;
 
 // The authored tables, found from this file so the check runs before any content build.
-const std::filesystem::path kTables = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "content/tables";
+const std::filesystem::path kTables = TestSupport::SourceRoot() / "content/tables";
 
 // Loads the store's default records from a resource root, and puts the previous root back.
 class DefaultsTest : public RemoteStoreTest {

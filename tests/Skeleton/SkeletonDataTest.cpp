@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "Support/SourceTree.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Skeleton/Skeleton.h"
@@ -110,7 +111,7 @@ TEST(SkeletonDataTest, LoadsFromTheResourceStoreWithItsAtlas) {
 
 // The format's description carries a complete example; it must keep loading and mean what it says.
 TEST(SkeletonDataTest, TheReadmeExampleLoads) {
-  const auto readme = std::filesystem::path(THRUMBO_SOURCE_ROOT) / "src/Platform/Skeleton/README.md";
+  const auto readme = TestSupport::SourceRoot() / "src/Platform/Skeleton/README.md";
   std::ifstream in(readme);
   ASSERT_TRUE(in) << readme;
   std::stringstream text;

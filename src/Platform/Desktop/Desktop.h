@@ -39,6 +39,7 @@ struct DesktopOptions {
   int64_t screenshotFrame = -1;
   std::string inputScript;
   int64_t frames = -1;
+  double fixedStep = 0;  // > 0: every windowed frame advances the clocks by exactly this (frames stay paced)
   std::function<bool()> stopWhen;
 };
 

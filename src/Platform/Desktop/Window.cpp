@@ -239,7 +239,7 @@ bool RunWindowed(const DesktopOptions& o) {
       if (!o.screenshot.empty() && o.screenshotFrame == frame) shots.push_back(o.screenshot);
       double dt = std::chrono::duration<double>(start - last).count();
       last = start;
-      Runtime::Step(std::min(dt, 0.25));
+      Runtime::Step(o.fixedStep > 0 ? o.fixedStep : std::min(dt, 0.25));
       win.FollowOrientation();
       renderer.Draw(UI::CurrentDrawList(), UI::ClearColor());
       for (const auto& path : shots) {

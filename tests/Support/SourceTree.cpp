@@ -1,0 +1,7 @@
+#include "Support/SourceTree.h"
+
+namespace TestSupport {
+
+std::filesystem::path SourceRoot() { return THRUMBO_SOURCE_ROOT; }
+
+}  // namespace TestSupport
