@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Scenes/GamePlayBeatScene.h"
+#include "Scenes/GamePlayQuizScenes.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/PlaceholderScenes.h"
 #include "Scenes/SplashScene.h"
@@ -11,6 +12,7 @@ void RegisterAllScenes() {
   RegisterSplashScene();
   RegisterHomeScene();
   RegisterGamePlayBeatScene();
+  RegisterQuizScenes();
   // Last: stand-ins only for game scenes no one has registered.
   RegisterPlaceholderScenes();
 }

@@ -261,10 +261,16 @@ TEST_F(FlowScenesTest, TheQuizButtonStartsTheQuizAndItsBackButtonComesHome) {
   ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "GamePlayGuessVoice"; }, 30));
   EXPECT_EQ(Flow::SelectedMode(), GameModeName::guess_voice);
   Frames(2);
-  if (FindButton("BackHomeBtn")) {  // the stand-in scene, until the quiz is built
-    Tap("BackHomeBtn");
-    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 30));
+  EXPECT_GT(Engine::Screen::height(), Engine::Screen::width()) << "the quiz stands upright";
+  Tap("BackHomeBtn");
+  // The back-home interstitial of the shipped remote defaults comes first: closed as a player closes it.
+  Frames(2);
+  if (API::Instance()->HaveFakeAdShowing()) {
+    Frames(6 * 60 + 2);
+    API::Instance()->fullScreenAdsFake->Close();
   }
+  ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 30));
+  EXPECT_GT(Engine::Screen::width(), Engine::Screen::height()) << "and home is landscape again";
 }
 
 TEST_F(FlowScenesTest, TwoSettingsPopupsCloseOneAtATime) {
