@@ -50,7 +50,6 @@ void RegisterIfMissing(const std::string& name, std::string title) {
 
 void RegisterPlaceholderScenes() {
   RegisterIfMissing("GamePlayBeat", "Beat stage");
-  RegisterIfMissing("GamePlayGuessVoice", "Guess the voice");
 }
 
 }  // namespace Thrumbo
