@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Log.h"
@@ -30,13 +32,47 @@ constexpr auto kWakeEvery = std::chrono::milliseconds(50);
 // A queue this large wakes the writer at once; one this large drops lines rather than eat the memory.
 constexpr size_t kWakeBytes = 1u << 20;
 constexpr size_t kMaxQueuedBytes = 64u << 20;
+// Drained chunk buffers kept for reuse, so a busy frame neither reallocates nor faults in fresh pages.
+constexpr size_t kSpareChunks = 4;
+constexpr size_t kSpareCapacity = 4u << 20;
 
 std::atomic<uint64_t> gRotateBytes{kRotateBytes};
 
+// The frame thread only copies what a line holds into a compact record; the writer formats the JSON.
+// A record: u32 size of its members, u64 sequence number, then the members, each an Op byte followed by
+// (except End) a u32 key length and the key, then the value: u32 length and bytes for Text, 8 bytes for
+// Int and Double, 1 for Bool, nothing for Null and Begin.
+enum class Op : char { Text = 's', Int = 'i', Double = 'd', Bool = 'b', Null = 'n', Begin = '{', End = '}' };
+constexpr size_t kRecordHeader = sizeof(uint32_t) + sizeof(uint64_t);
+
+template <typename T>
+void PutRaw(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PutKey(std::string& out, Op op, std::string_view key) {
+  out.push_back(char(op));
+  PutRaw(out, uint32_t(key.size()));
+  out.append(key);
+}
+
+void PutText(std::string& out, std::string_view key, std::string_view value) {
+  PutKey(out, Op::Text, key);
+  PutRaw(out, uint32_t(value.size()));
+  out.append(value);
+}
+
+void PutInt(std::string& out, std::string_view key, int64_t value) {
+  PutKey(out, Op::Int, key);
+  PutRaw(out, value);
+}
+
 struct Chunk {
   std::string path;
-  std::string text;
+  std::string records;
 };
+
+void FormatRecords(std::string_view records, std::string& json);
 
 // The file the writer thread has open; touched by the writer thread only.
 class OpenFile {
@@ -130,6 +166,7 @@ struct State {
   std::condition_variable wake;
   std::condition_variable written;
   std::deque<Chunk> queue;
+  std::vector<std::string> spare;
   size_t queuedBytes = 0;
   uint64_t seq = 0;         // last sequence number handed out
   uint64_t writtenSeq = 0;  // every line up to this one has been written (or given up on)
@@ -160,6 +197,7 @@ State& S() {
 void Run() {
   State& s = S();
   OpenFile file;
+  std::string json;
   std::unique_lock lock(s.mutex);
   while (true) {
     s.wake.wait_for(lock, kWakeEvery, [&] { return s.stop || s.flushWanted || s.queuedBytes >= kWakeBytes; });
@@ -174,8 +212,17 @@ void Run() {
     s.flushWanted = false;
     const uint64_t upTo = s.seq;
     lock.unlock();
-    for (const Chunk& chunk : chunks) file.Write(chunk.path, chunk.text);
+    for (const Chunk& chunk : chunks) {
+      json.clear();
+      FormatRecords(chunk.records, json);
+      file.Write(chunk.path, json);
+    }
     lock.lock();
+    for (Chunk& chunk : chunks) {
+      if (s.spare.size() >= kSpareChunks || chunk.records.capacity() > kSpareCapacity) continue;
+      chunk.records.clear();
+      s.spare.push_back(std::move(chunk.records));
+    }
     s.writtenSeq = upTo;
     s.written.notify_all();
   }
@@ -222,11 +269,43 @@ size_t Utf8End(std::string_view t, size_t i) {
   return i + len;
 }
 
+// Length of the prefix of t that is plain printable ASCII other than '"' and '\\' (nothing to escape),
+// read eight bytes at a time: names, keys and most values are all plain.
+size_t PlainPrefix(std::string_view t) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto hasZero = [](uint64_t v) { return (v - ones) & ~v & highs; };
+  size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, t.data() + i, 8);
+    const uint64_t special = (w & highs) | ((w - 0x20 * ones) & ~w & highs) | hasZero(w ^ ('"' * ones)) |
+                             hasZero(w ^ ('\\' * ones));
+    if (special) break;
+  }
+  static constexpr auto kSpecial = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[size_t(c)] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+    return table;
+  }();
+  while (i < t.size() && !kSpecial[static_cast<unsigned char>(t[i])]) ++i;
+  return i;
+}
+
 // JSON string with quotes; bytes that are not UTF-8 become U+FFFD, so every line stays readable JSON.
 void AppendString(std::string& out, std::string_view t) {
+  const size_t plain = PlainPrefix(t);
+  if (plain == t.size()) {
+    const size_t at = out.size();
+    out.resize(at + t.size() + 2);
+    char* p = out.data() + at;
+    p[0] = '"';
+    std::memcpy(p + 1, t.data(), t.size());
+    p[t.size() + 1] = '"';
+    return;
+  }
   out.push_back('"');
   size_t run = 0;  // start of the stretch that needs no escaping
-  for (size_t i = 0; i < t.size();) {
+  for (size_t i = plain; i < t.size();) {
     const auto c = static_cast<unsigned char>(t[i]);
     if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
       ++i;
@@ -264,6 +343,77 @@ void AppendString(std::string& out, std::string_view t) {
   out.push_back('"');
 }
 
+void AppendDouble(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out.append("null");
+    return;
+  }
+  char digits[32];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  std::string_view text(digits, size_t(end - digits));
+  out.append(text);
+  if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
+}
+
+template <typename T>
+T Take(std::string_view bytes, size_t& at) {
+  T value;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  at += sizeof value;
+  return value;
+}
+
+std::string_view TakeText(std::string_view bytes, size_t& at) {
+  const auto size = Take<uint32_t>(bytes, at);
+  std::string_view text = bytes.substr(at, size);
+  at += size;
+  return text;
+}
+
+// Writer thread: the records of a chunk as JSON lines.
+void FormatRecords(std::string_view records, std::string& json) {
+  size_t at = 0;
+  while (at + kRecordHeader <= records.size()) {
+    const auto size = Take<uint32_t>(records, at);
+    const auto seq = Take<uint64_t>(records, at);
+    const std::string_view members = records.substr(at, size);
+    at += size;
+    json.append("{\"seq\":");
+    AppendNumber(json, seq);
+    bool first = false;  // the first member of an object takes no comma
+    for (size_t i = 0; i < members.size();) {
+      const auto op = Op(members[i++]);
+      if (op == Op::End) {
+        json.push_back('}');
+        first = false;
+        continue;
+      }
+      if (!first) json.push_back(',');
+      first = false;
+      AppendString(json, TakeText(members, i));
+      json.push_back(':');
+      switch (op) {
+        case Op::Text: AppendString(json, TakeText(members, i)); break;
+        case Op::Int: {
+          char digits[24];
+          auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Take<int64_t>(members, i));
+          json.append(digits, end);
+          break;
+        }
+        case Op::Double: AppendDouble(json, Take<double>(members, i)); break;
+        case Op::Bool: json.append(members[i++] ? "true" : "false"); break;
+        case Op::Null: json.append("null"); break;
+        case Op::Begin:
+          json.push_back('{');
+          first = true;
+          break;
+        case Op::End: break;
+      }
+    }
+    json.append("}\n");
+  }
+}
+
 void StartWriterLocked(State& s) {
   if (s.running) return;
   s.stop = false;
@@ -281,81 +431,53 @@ Line::Line(std::string_view vendor, std::string_view call) {
     s.scratchBusy = true;
     buffer_ = &s.scratch;
   }
-  std::string& b = *buffer_;
-  b.clear();
-  b.append("\"frame\":");
-  AppendNumber(b, Engine::Time::frameCount());
-  b.append(",\"time\":");
-  AppendString(b, TimeText(s));
-  b.append(",\"vendor\":");
-  AppendString(b, vendor);
-  b.append(",\"call\":");
-  AppendString(b, call);
+  buffer_->clear();
+  PutInt(*buffer_, "frame", int64_t(Engine::Time::frameCount()));
+  PutText(*buffer_, "time", TimeText(s));
+  PutText(*buffer_, "vendor", vendor);
+  PutText(*buffer_, "call", call);
 }
 
 Line::~Line() {
   if (buffer_ == &S().scratch) S().scratchBusy = false;
 }
 
-void Line::Key(std::string_view key) {
-  if (!first_) buffer_->push_back(',');
-  first_ = false;
-  AppendString(*buffer_, key);
-  buffer_->push_back(':');
-}
-
 Line& Line::Text(std::string_view key, std::string_view value) {
-  Key(key);
-  AppendString(*buffer_, value);
+  PutText(*buffer_, key, value);
   return *this;
 }
 
 Line& Line::Int(std::string_view key, int64_t value) {
-  Key(key);
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  buffer_->append(digits, end);
+  PutInt(*buffer_, key, value);
   return *this;
 }
 
 Line& Line::Double(std::string_view key, double value) {
-  Key(key);
-  if (!std::isfinite(value)) {
-    buffer_->append("null");
-    return *this;
-  }
-  char digits[32];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  std::string_view text(digits, size_t(end - digits));
-  buffer_->append(text);
-  if (text.find_first_of(".e") == std::string_view::npos) buffer_->append(".0");
+  PutKey(*buffer_, Op::Double, key);
+  PutRaw(*buffer_, value);
   return *this;
 }
 
 Line& Line::Bool(std::string_view key, bool value) {
-  Key(key);
-  buffer_->append(value ? "true" : "false");
+  PutKey(*buffer_, Op::Bool, key);
+  buffer_->push_back(value ? 1 : 0);
   return *this;
 }
 
 Line& Line::Null(std::string_view key) {
-  Key(key);
-  buffer_->append("null");
+  PutKey(*buffer_, Op::Null, key);
   return *this;
 }
 
 Line& Line::Begin(std::string_view key) {
-  Key(key);
-  buffer_->push_back('{');
-  first_ = true;
+  PutKey(*buffer_, Op::Begin, key);
   ++depth_;
   return *this;
 }
 
 Line& Line::End() {
   if (depth_ == 0) return *this;
-  buffer_->push_back('}');
-  first_ = false;
+  buffer_->push_back(char(Op::End));
   --depth_;
   return *this;
 }
@@ -373,20 +495,24 @@ void Line::Commit() {
     });
   }
   const std::string& path = FilePath(s);
+  const size_t bytes = kRecordHeader + buffer_->size();
   std::lock_guard lock(s.mutex);
-  if (s.queuedBytes + buffer_->size() > kMaxQueuedBytes) {
+  if (s.queuedBytes + bytes > kMaxQueuedBytes) {
     ++s.dropped;
     return;
   }
-  if (s.queue.empty() || s.queue.back().path != path) s.queue.push_back({path, {}});
-  std::string& out = s.queue.back().text;
-  const size_t before = out.size();
-  out.append("{\"seq\":");
-  AppendNumber(out, ++s.seq);
-  out.push_back(',');
+  if (s.queue.empty() || s.queue.back().path != path) {
+    s.queue.push_back({path, {}});
+    if (!s.spare.empty()) {
+      s.queue.back().records = std::move(s.spare.back());
+      s.spare.pop_back();
+    }
+  }
+  std::string& out = s.queue.back().records;
+  PutRaw(out, uint32_t(buffer_->size()));
+  PutRaw(out, ++s.seq);
   out.append(*buffer_);
-  out.append("}\n");
-  s.queuedBytes += out.size() - before;
+  s.queuedBytes += bytes;
   ++s.committed;
   StartWriterLocked(s);
   if (s.queuedBytes >= kWakeBytes) s.wake.notify_one();

@@ -13,7 +13,8 @@
 //                                       services it uses are torn down. A later line starts it again
 //   FileName / RotatedFileName / kRotateBytes
 //
-// Why a writer thread: the frame thread only formats into memory (no allocation once warm, no system call);
+// Why a writer thread: the frame thread only copies the members into memory (no allocation once warm, no
+// formatting, no system call); the writer formats the JSON;
 // the writer drains the queue at least every 100 ms and writes whole lines with one write each, so a
 // crash leaves at most one torn last line, which readers skip (a line glued to a torn one is avoided by
 // starting a fresh line after it). Past kRotateBytes the file is renamed to "analytics.1.jsonl" (replacing
@@ -49,11 +50,9 @@ class Line {
   void Commit();
 
  private:
-  void Key(std::string_view key);
   std::string* buffer_;
   std::string own_;  // used when another line is still being built
   int depth_ = 0;
-  bool first_ = false;
   bool committed_ = false;
 };
 
