@@ -9,6 +9,7 @@
 #include "Platform/Desktop/InputScript.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Support/TempDataDir.h"
 #include "UI/UIFixture.h"
 
@@ -29,7 +30,7 @@ std::vector<Line> ParseDump(const std::string& text) {
   std::istringstream in(text);
   std::string row;
   while (std::getline(in, row)) {
-    if (row.empty() || row[0] == '#') continue;
+    if (row.empty() || row[0] == '#' || row.rfind("label\t", 0) == 0) continue;
     std::istringstream w(row);
     Line l;
     w >> l.cx >> l.cy >> l.left >> l.top >> l.width >> l.height >> l.interactable;
@@ -53,12 +54,21 @@ class ButtonDumpTest : public UITest::UIFixture {
     AddButton(menu, "Locked", {600, 400, 60, 40})->interactable = false;
     play->onClick.AddListener([this] { ++playClicks; });
     settings->onClick.AddListener([this] { ++settingsClicks; });
+    AddLabel(menu, "CoinText", {900, 650, 100, 40}, "10\tcoins\nnow");
+    AddLabel(menu, "Gone", {900, 100, 100, 40}, "hidden")->gameObject()->SetActive(false);
+    AddLabel(menu, "Off", {900, 200, 100, 40}, "disabled")->SetEnabled(false);
     Frames(1);
   }
 
   Engine::UI::Button* AddButton(Engine::GameObject* parent, const char* name, Engine::Rect r) {
     MakeImage(parent, name, r);
     return parent->Find(name)->AddComponent<Engine::UI::Button>();
+  }
+
+  Engine::UI::Text* AddLabel(Engine::GameObject* parent, const char* name, Engine::Rect r, const char* text) {
+    auto* label = MakeRect(parent, name, r.center(), r.size())->gameObject()->AddComponent<Engine::UI::Text>();
+    label->text = text;
+    return label;
   }
 
   Engine::UI::Button* play = nullptr;
@@ -138,6 +148,16 @@ TEST_F(ButtonDumpTest, TheScriptLineWritesTheDumpToItsFile) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), ButtonDumpText({1280, 720}));
   EXPECT_FALSE(Engine::Desktop::WriteButtonDump(dir.File("no/such/folder/b.txt"), {1280, 720}));
+}
+
+// Labels follow the buttons, so a script can read what a counter says: one tab-separated line each, with
+// the text kept on its line; hidden and disabled labels are left out.
+TEST_F(ButtonDumpTest, ListsVisibleLabelsWithTheirTextOnOneLine) {
+  std::istringstream in(ButtonDumpText({640, 360}));
+  std::vector<std::string> labels;
+  for (std::string row; std::getline(in, row);)
+    if (row.rfind("label\t", 0) == 0) labels.push_back(row);
+  EXPECT_EQ(labels, std::vector<std::string>{"label\t475\t25\tCanvas/Home Menu/CoinText\t10 coins\\nnow"});
 }
 
 }  // namespace
