@@ -33,6 +33,7 @@ class Canvas {
   void SavePng(const std::string& path);
   int Width() const { return width_; }
   int Height() const { return height_; }
+  cairo_surface_t* Surface() const { return surface_; }  // for drawing with cairo directly (glyphs)
 
  private:
   int width_, height_;

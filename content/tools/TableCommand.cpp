@@ -79,7 +79,6 @@ int CommandTables(const Args& args) {
 
   // Character table: keys 0..19 in roster order, enum fields as their values (8 + k, 36 + k).
   Json characters = Json::array(), voice = Json::array(), emoji = Json::array();
-  static const char* groups[] = {"Beat", "Bass", "Chords", "Melody", "Voice"};
   for (size_t k = 0; k < roster.size(); ++k) {
     const std::string& n = roster[k];
     Json info;
@@ -94,8 +93,8 @@ int CommandTables(const Args& args) {
     voice.push_back({{"key", k}, {"value", {{"SoundName", 8 + k}, {"AnswerSprite", "Images/Icons/Characters/" + n}}}});
     emoji.push_back({{"key", k},
                      {"value",
-                      {{"QuestionPart1Sprite", "Images/Icons/Props/" + n},
-                       {"QuestionPart2Sprite", std::string("Images/Emoji/") + groups[k / 4]},
+                      {{"QuestionPart1Sprite", "Images/Emoji/Clues/" + n + "1"},
+                       {"QuestionPart2Sprite", "Images/Emoji/Clues/" + n + "2"},
                        {"AnswerSprite", "Images/Icons/Characters/" + n}}}});
   }
   Write(out + "/CharacterResourceData.json",

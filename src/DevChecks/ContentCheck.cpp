@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
@@ -237,10 +238,38 @@ class Checker {
           if (value.is_string() && !Resolves(value, {".png"})) Problem(std::string(question) + ".json: " + value.get<std::string>() + " missing");
       }
     }
+    CheckQuizTables();
     const auto items = Load("ItemResourceData");
     if (items.is_object())
       for (auto& item : items.value("listItemResource", nlohmann::json::array()))
         if (!Resolves(item.value("icon", nlohmann::json()), {".png"})) Problem("ItemResourceData.json: icon of " + item.value("nameItem", "?") + " missing");
+  }
+
+  // Both quizzes draw from the emoji table's keys and play the voice table's sounds: every emoji key must be
+  // a voice key with a real sound, and no two characters may share a pair of clues.
+  void CheckQuizTables() {
+    const auto voice = Load("GuessVoiceQuestionData");
+    const auto emoji = Load("GuessEmojiQuestionData");
+    if (!voice.is_object() || !emoji.is_object()) return;
+    std::set<int> voiceKeys;
+    for (auto& e : voice.value("ListGuessVoiceQuestionInfo", nlohmann::json::object()).value("list", nlohmann::json::array())) {
+      const int key = e.value("key", -1);
+      voiceKeys.insert(key);
+      const auto sound = static_cast<eSoundName>(e.value("value", nlohmann::json::object()).value("SoundName", 0));
+      if (!Engine::EnumIsDefined(sound) || sound == eSoundName::None)
+        Problem("GuessVoiceQuestionData.json: character " + std::to_string(key) + " has no sound");
+    }
+    std::map<std::pair<std::string, std::string>, int> pairs;
+    for (auto& e : emoji.value("ListGuessEmojiQuestionInfo", nlohmann::json::object()).value("list", nlohmann::json::array())) {
+      const int key = e.value("key", -1);
+      if (!voiceKeys.count(key)) Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " is not a voice question");
+      const auto value = e.value("value", nlohmann::json::object());
+      const std::string a = value.value("QuestionPart1Sprite", ""), b = value.value("QuestionPart2Sprite", "");
+      const auto [at, added] = pairs.emplace(std::minmax(a, b), key);
+      if (!added)
+        Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " repeats the clues of character " +
+                std::to_string(at->second));
+    }
   }
 
   fs::path root_;

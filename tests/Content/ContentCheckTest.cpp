@@ -140,9 +140,35 @@ const Damage kDamages[] = {
     {"a picker icon missing",
      [](const fs::path& r) { fs::remove(r / "Images/Icons/Characters/ZeeHorror.png"); },
      "Zee IconSelectBeatHorror missing"},
+    {"an emoji clue picture missing",
+     [](const fs::path& r) { fs::remove(r / "Images/Emoji/Clues/Fizz2.png"); },
+     "Images/Emoji/Clues/Fizz2 missing"},
+    {"two characters sharing their clues",
+     [](const fs::path& r) {
+       EditJson(r / "GuessEmojiQuestionData.json", [](nlohmann::json& j) {
+         auto& list = j["ListGuessEmojiQuestionInfo"]["list"];
+         list[5]["value"]["QuestionPart1Sprite"] = list[4]["value"]["QuestionPart2Sprite"];
+         list[5]["value"]["QuestionPart2Sprite"] = list[4]["value"]["QuestionPart1Sprite"];
+       });
+     },
+     "character 5 repeats the clues of character 4"},
+    {"an emoji question the voice quiz lacks",
+     [](const fs::path& r) {
+       EditJson(r / "GuessVoiceQuestionData.json", [](nlohmann::json& j) {
+         auto& list = j["ListGuessVoiceQuestionInfo"]["list"];
+         list.erase(list.size() - 1);
+       });
+     },
+     "character 19 is not a voice question"},
+    {"a voice question without a sound",
+     [](const fs::path& r) {
+       EditJson(r / "GuessVoiceQuestionData.json",
+                [](nlohmann::json& j) { j["ListGuessVoiceQuestionInfo"]["list"][3]["value"]["SoundName"] = 0; });
+     },
+     "character 3 has no sound"},
 };
 
-// Every damage touches a different file, so one copy carries them all and one check must name each.
+// The damages leave each other's marks alone, so one copy carries them all and one check must name each.
 TEST_F(ContentCheckTest, EachKindOfDamageIsReported) {
   TestSupport::TempDataDir temp;
   const fs::path copy = fs::path(temp.path()) / "Resources";
