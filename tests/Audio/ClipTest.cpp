@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "AudioTestUtil.h"
 #include "Platform/Engine/Log.h"
@@ -103,6 +107,60 @@ TEST_F(ClipFile, MissingOrDamagedFileLogsAndAnswersNull) {
   LogCapture log;
   EXPECT_EQ(AudioClip::LoadFile(dir_ / "none.wav"), nullptr);
   EXPECT_EQ(AudioClip::LoadFile(dir_ / "bad.wav"), nullptr);
+  EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+// A damaged file's header may claim anything: the claims are checked before any buffer is sized, and
+// whatever decodes stays within what the file really holds.
+TEST_F(ClipFile, DamagedFilesNeverCostMoreThanTheyHold) {
+  struct Damage {
+    const char* name;
+    const char* source;  // a.wav (0.5 s at 44.1 kHz) or b.ogg (0.5 s at 48 kHz)
+    std::function<void(std::string&)> damage;
+    enum { Refused, Loads, Either } outcome;  // Loads: a clip of at most 0.5 s; Refused: null and one line
+  };
+  auto put32 = [](std::string& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+  };
+  const std::vector<Damage> cases = {
+      {"absurd rate", "a.wav", [&](std::string& b) { put32(b, 24, 0x7FFFFFFF); }, Damage::Refused},
+      {"one hertz", "a.wav", [&](std::string& b) { put32(b, 24, 1); }, Damage::Refused},
+      {"data claimed far past the end", "a.wav", [&](std::string& b) { put32(b, 40, 0xFFFFFF00u); }, Damage::Loads},
+      {"ogg cut in half", "b.ogg", [](std::string& b) { b.resize(b.size() / 2); }, Damage::Refused},
+      {"ogg cut to its header", "b.ogg", [](std::string& b) { b.resize(200); }, Damage::Refused},
+      {"ogg with flipped bits", "b.ogg",
+       [](std::string& b) {
+         for (size_t i = b.size() / 3; i < b.size(); i += 97) b[i] = char(b[i] ^ 0x5A);
+       },
+       Damage::Either},
+  };
+  Write(dir_ / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 0.5);
+  Write(dir_ / "b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 48000, 0.5);
+  for (const auto& c : cases) {
+    std::ifstream in(dir_ / c.source, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    c.damage(bytes);
+    const auto file = dir_ / (std::string("damaged") + std::filesystem::path(c.source).extension().string());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    LogCapture log;
+    auto clip = AudioClip::LoadFile(file);
+    if (c.outcome == Damage::Loads) EXPECT_TRUE(clip) << c.name;
+    if (clip) {
+      EXPECT_GT(clip->length(), 0.0) << c.name;
+      EXPECT_LE(clip->length(), 0.5 + 1e-3) << c.name;
+    }
+    if (c.outcome == Damage::Refused) {
+      EXPECT_EQ(clip, nullptr) << c.name;
+      EXPECT_EQ(log.Lines().size(), 1u) << c.name;
+    }
+  }
+}
+
+TEST_F(ClipFile, AFileThatIsNotRegularIsRefusedWithoutOpeningIt) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.ogg").c_str(), 0600), 0);
+  LogCapture log;
+  EXPECT_EQ(AudioClip::LoadFile(dir_ / "pipe.ogg"), nullptr) << "a FIFO would block a reader forever";
+  EXPECT_EQ(AudioClip::LoadFile(dir_ / "Sounds"), nullptr);
   EXPECT_EQ(log.Lines().size(), 2u);
 }
 

@@ -2,11 +2,19 @@
 // queue (window pixels, y down, turned into screen pixels, y up).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Platform/Desktop/InputScript.h"
+#include "Platform/Engine/FileRead.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/UI/Input.h"
+#include "Support/TempDataDir.h"
 
 namespace {
 
@@ -66,6 +74,25 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, &error)) << text;
     EXPECT_EQ(error, why) << text;
+  }
+}
+
+// Only a regular file of a sensible size is read: a folder, a FIFO (which would block the reader forever)
+// or a file past the cap is refused with one line, before anything is read.
+TEST(InputScriptTest, LoadReadsOnlyARegularFileUpToItsCap) {
+  TestSupport::TempDataDir dir;
+  const std::string good = dir.File("good.txt"), pipe = dir.File("pipe.txt"), huge = dir.File("huge.txt");
+  std::ofstream(good) << "5 quit\n";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::ofstream{huge}.close();
+  std::filesystem::resize_file(huge, Engine::Files::kInputScriptCap + 1);  // sparse: no disk used
+  ASSERT_TRUE(InputScript::Load(good));
+  for (const std::string& file : {dir.path(), pipe, huge, dir.File("missing.txt")}) {
+    Engine::LogCapture log;
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(file, &error)) << file;
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_EQ(log.Lines().size(), 1u) << file;
   }
 }
 

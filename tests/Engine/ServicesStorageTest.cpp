@@ -150,6 +150,24 @@ TEST_F(ServicesStorageTest, AFailedWriteAnswersFalseWithOneErrorAndKeepsWhatWasT
   EXPECT_EQ(Storage::ListFiles(), std::vector<std::string>{dataDir.File("blocker")}) << "no temporary file is left";
 }
 
+// A folder that cannot be written fails each file in it alike: told once, again after a write there worked.
+TEST_F(ServicesStorageTest, AnUnwritableFolderIsReportedOnceUntilAWriteThereWorks) {
+  Plant(dataDir.File("d"), "a file where the folder should be");
+  LogCapture log;
+  for (const char* name : {"d/a.dat", "d/b.dat", "d/c.dat", "d/a.dat"}) EXPECT_FALSE(Storage::WriteAllText(name, "x"));
+  EXPECT_FALSE(Storage::AppendText("d/log.jsonl", "x"));
+  EXPECT_FALSE(Storage::AppendText("d/log.jsonl", "x"));
+  ASSERT_EQ(log.Lines().size(), 2u) << "one line for the writes, one for the appends";
+  EXPECT_TRUE(log.ContainsSubstring(dataDir.File("d/a.dat")));
+
+  fs::remove(dataDir.File("d"));
+  ASSERT_TRUE(Storage::WriteAllText("d/a.dat", "x"));
+  fs::remove_all(dataDir.File("d"));
+  Plant(dataDir.File("d"), "blocked again");
+  EXPECT_FALSE(Storage::WriteAllText("d/b.dat", "x"));
+  EXPECT_EQ(log.Lines().size(), 3u) << "a failure after a good write is told again";
+}
+
 TEST_F(ServicesStorageTest, AppendAddsToTheEnd) {
   ASSERT_TRUE(Storage::AppendText("events/log.jsonl", "{\"a\":1}\n"));
   ASSERT_TRUE(Storage::AppendText("events/log.jsonl", "{\"b\":2}\n"));

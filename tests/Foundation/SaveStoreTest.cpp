@@ -132,8 +132,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest,
                                            DamageCase{"NoValue", R"({"other":5})"},
                                            DamageCase{"WrongType", R"({"value":"five"})"},
                                            DamageCase{"NullValue", R"({"value":null})"},
-                                           DamageCase{"NotAnObject", "[5]"}),
+                                           DamageCase{"NotAnObject", "[5]"},
+                                           DamageCase{"PastIntRange", R"({"value":2147483648})"},
+                                           DamageCase{"BelowIntRange", R"({"value":-2147483649})"},
+                                           DamageCase{"Fraction", R"({"value":1.5})"},
+                                           DamageCase{"HugeFloat", R"({"value":1e300})"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers that would wrap or round on reading are refused deep inside collections and of every width,
+// while edge values that fit, and floats that only lose digits, read as stored.
+TEST_F(SaveStoreTest, NumbersOutOfTheirTypesRangeAreRefusedEverywhereAndFittingOnesKept) {
+  WriteRaw("MusicVolume", R"({"value":1e39})");
+  WriteRaw("DayLogin", R"({"value":9223372036854775808})");
+  WriteRaw("ListSkinAdsID", R"({"value":[{"id":1,"currentProgress":2},{"id":4294967296,"currentProgress":0}]})");
+  WriteRaw("DictLevelPlayInfoData", R"({"value":{"list":[{"key":1,"value":{"levelId":1,"score":-3000000000}}]}})");
+  WriteRaw("Coin", R"({"value":2147483647})");
+  WriteRaw("Diamond", R"({"value":-2147483648})");
+  WriteRaw("CurrentLevel", R"({"value":7.0})");
+  WriteRaw("SoundFXVolume", R"({"value":0.123456789})");
+  WriteRaw("TimeSpin", R"({"value":9223372036854775807})");
+
+  DataField read;
+  Engine::LogCapture log;
+  SaveGameData::LoadData(eData::MusicVolume, read.MusicVolume);
+  SaveGameData::LoadData(eData::DayLogin, read.DayLogin);
+  SaveGameData::LoadData(eData::ListSkinAdsID, read.ListSkinAdsID);
+  SaveGameData::LoadData(eData::DictLevelPlayInfoData, read.DictLevelPlayInfoData);
+  SaveGameData::LoadData(eData::Coin, read.Coin);
+  SaveGameData::LoadData(eData::Diamond, read.Diamond);
+  SaveGameData::LoadData(eData::CurrentLevel, read.CurrentLevel);
+  SaveGameData::LoadData(eData::SoundFXVolume, read.SoundFXVolume);
+  SaveGameData::LoadData(eData::TimeSpin, read.TimeSpin);
+
+  const DataField defaults;
+  EXPECT_EQ(read.MusicVolume, defaults.MusicVolume);
+  EXPECT_EQ(read.DayLogin, defaults.DayLogin);
+  EXPECT_TRUE(read.ListSkinAdsID.empty());
+  EXPECT_EQ(read.DictLevelPlayInfoData.Count(), 0);
+  for (const char* key : {"MusicVolume", "DayLogin", "ListSkinAdsID", "DictLevelPlayInfoData"})
+    EXPECT_TRUE(log.ContainsSubstring(std::string(key) + " : the stored number")) << key;
+  EXPECT_EQ(Decoded("DayLogin"), R"({"value":1})") << "the default replaces the refused value";
+
+  EXPECT_EQ(read.Coin, 2147483647);
+  EXPECT_EQ(read.Diamond, -2147483648);
+  EXPECT_EQ(read.CurrentLevel, 7);
+  EXPECT_FLOAT_EQ(read.SoundFXVolume, 0.123456789f);
+  EXPECT_EQ(read.TimeSpin, INT64_MAX);
+  int errors = 0;
+  for (const auto& line : log.Lines()) errors += line.level == Engine::LogLevel::Error;
+  EXPECT_EQ(errors, 4) << "only the four refused keys are reported";
+}
 
 TEST_F(SaveStoreTest, ADamagedDictionaryFallsBackToEmpty) {
   WriteRaw("DictLevelPlayInfoData", R"({"value":[1,2]})");
@@ -157,6 +205,23 @@ TEST_F(SaveStoreTest, AFailedWriteLogsAndKeepsThePreviousFileWhole) {
   int diamond = 0;
   SaveGameData::LoadData(eData::Diamond, diamond);
   EXPECT_EQ(diamond, 5);
+}
+
+TEST_F(SaveStoreTest, AKeyThatCannotBeWrittenIsReportedOnceUntilItsNextGoodWrite) {
+  Engine::LogCapture log;
+  Engine::Storage::SetInterruptWritesForTests(true);
+  for (int coin : {1, 2, 3}) SaveGameData::SaveData(eData::Coin, coin);
+  SaveGameData::SaveData(eData::Diamond, 4);
+  EXPECT_EQ(log.Lines().size(), 2u) << "one line for Coin, one for Diamond";
+  Engine::Storage::SetInterruptWritesForTests(false);
+  SaveGameData::SaveData(eData::Coin, 5);
+  Engine::Storage::SetInterruptWritesForTests(true);
+  SaveGameData::SaveData(eData::Coin, 6);
+  Engine::Storage::SetInterruptWritesForTests(false);
+  int coinLines = 0;
+  for (const auto& line : log.Lines()) coinLines += line.text.rfind("Coin : ", 0) == 0;
+  EXPECT_EQ(coinLines, 2);
+  EXPECT_EQ(Decoded("Coin"), R"({"value":5})");
 }
 
 TEST_F(SaveStoreTest, DeleteAllSaveRemovesEveryDatFileAndNothingElse) {

@@ -3,7 +3,8 @@
 //
 //   SaveData(key, value)      writes {"value": value}, scrambled, to the key's file (replacing it whole)
 //   LoadData(key, variable)   missing file: writes the current value as the default, variable unchanged;
-//                             readable file: variable = the stored value; unreadable: logs the key name
+//                             readable file: variable = the stored value; unreadable (or holding a number
+//                             its type cannot hold, such as a Coin of 2147483648): logs the key name
 //                             (info), moves the file into "unreadable-saves" (nothing is lost), rewrites the
 //                             default, logs "<Key> : <why>" (error), variable unchanged
 //   ToByte(text) / ToByte(bytes) / ByteToString(bytes)   UTF-8 plus the scrambling (its own inverse)
@@ -50,6 +51,10 @@ ReadResult ReadValueFile(eData key, std::string_view deviceId);
 void LogUnreadable(eData key, std::string_view failure);  // the error line of an unreadable file
 void LogUnreadableKey(eData key);                        // the info line before it
 void SetAsideUnreadable(eData key, std::string_view deviceId);  // keeps the damaged file before the rewrite
+// Whether every number of the stored JSON survived reading into its type: `readBack` is the value read,
+// written again. A number out of its type's range (an int past 2^31 - 1, a float past its largest) or a
+// fraction read into an integer would otherwise wrap or round silently; false with why.
+bool NumbersKept(const nlohmann::json& stored, const nlohmann::json& readBack, std::string* why);
 
 // Floats are written in their shortest exact form (1.0, 0.2), which reads back to the same float.
 double ShortestFloat(float value);
@@ -90,7 +95,8 @@ class SaveUtility {
     }
     if (result.kind == detail::ReadResult::Read) {
       T parsed{};
-      if (Engine::Json::TryRead(result.value, parsed, &result.failure)) {
+      if (Engine::Json::TryRead(result.value, parsed, &result.failure) &&
+          detail::NumbersKept(result.value, detail::ToJsonValue(parsed), &result.failure)) {
         value = parsed;
         vl = std::move(parsed);
         return;

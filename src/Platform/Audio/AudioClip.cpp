@@ -6,6 +6,7 @@
 
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Audio/Resampler.h"
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 
@@ -41,15 +42,47 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
+  std::string why;
+  if (!Files::CheckRegular(file, Files::kSoundCap, &why)) {
+    Log::Error(Log::Format("AudioClip: cannot read {0}: {1}", file.string(), why));
+    return nullptr;
+  }
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!sf) {
     Log::Error(Log::Format("AudioClip: cannot read {0}: {1}", file.string(), sf_strerror(nullptr)));
     return nullptr;
   }
-  std::vector<float> samples(static_cast<size_t>(info.frames) * std::max(info.channels, 1));
-  const sf_count_t got = info.frames > 0 ? sf_readf_float(sf, samples.data(), info.frames) : 0;
+  if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate || info.samplerate > kMaxRate) {
+    sf_close(sf);
+    Log::Error(Log::Format("AudioClip: {0} claims {1} channels at {2} Hz, which no sound of the game has",
+                           file.string(), info.channels, info.samplerate));
+    return nullptr;
+  }
+  // A damaged header may claim any length: read in blocks up to the longest sound, whatever it says, and
+  // never more samples than that sound holds at the output rate in stereo.
+  const auto budget = static_cast<sf_count_t>(kMaxSeconds * Audio::kOutputRate * 2);
+  const auto maxFrames = std::min(static_cast<sf_count_t>(kMaxSeconds * info.samplerate), budget / info.channels);
+  constexpr sf_count_t kBlock = 65536;
+  std::vector<float> samples;
+  sf_count_t got = 0;
+  bool tooLong = false;
+  while (true) {
+    if (got >= maxFrames) {
+      tooLong = sf_readf_float(sf, std::vector<float>(info.channels).data(), 1) > 0;
+      break;
+    }
+    const sf_count_t want = std::min(kBlock, maxFrames - got);
+    samples.resize(static_cast<size_t>(got + want) * info.channels);
+    const sf_count_t n = sf_readf_float(sf, samples.data() + got * info.channels, want);
+    if (n <= 0) break;
+    got += n;
+  }
   sf_close(sf);
+  if (tooLong) {
+    Log::Error(Log::Format("AudioClip: {0} is longer than {1} s", file.string(), kMaxSeconds));
+    return nullptr;
+  }
   if (got <= 0) {
     Log::Error(Log::Format("AudioClip: {0} holds no samples", file.string()));
     return nullptr;

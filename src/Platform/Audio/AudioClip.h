@@ -23,8 +23,12 @@ class AudioClip {
  public:
   static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples, int channels,
                                                  int rate);
-  // Failure (missing, unreadable, empty): one log line, null.
+  // Failure (missing, not a regular file, unreadable, empty, or a header claiming a rate, channel count or
+  // length past the limits below): one log line, null. The header's frame count is never trusted for sizing.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file);
+  static constexpr int kMinRate = 8000, kMaxRate = 192000;  // sample rates a sound file may claim
+  static constexpr int kMaxChannels = 8;
+  static constexpr double kMaxSeconds = 300;  // the longest sound decoded (the home music is about a minute)
   static void RegisterLoader();
 
   const std::string& name() const { return name_; }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
@@ -81,17 +82,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::string why = "cannot read input script '" + file + "'";
+  std::string why;
+  std::optional<std::string> text = Files::ReadRegular(file, Files::kInputScriptCap, &why);
+  if (!text) {
+    why = "cannot read input script '" + file + "' (" + why + ")";
     if (error) *error = why;
     Log::Error(why);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto script = Parse(text.str(), &why);
+  auto script = Parse(*text, &why);
   if (!script) {
     Log::Error(Log::Format("Input script '{0}': {1}", file, why));
     if (error) *error = why;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "Platform/Engine/FileRead.h"
@@ -31,6 +32,7 @@ struct State {
   std::atomic<uint64_t> version{1};
   std::atomic<uint64_t> tempCounter{0};
   std::atomic<bool> interruptWrites{false};
+  std::set<std::string> reportedFailures;  // "folder|step|error" already logged (guarded by mutex)
 };
 
 State& S() {
@@ -50,6 +52,27 @@ std::string DefaultDataPath() {
   // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return (fs::path(xdg) / "thrumbo").string();
   return (fs::path(HomeFolder()) / ".local" / "share" / "thrumbo").string();
+}
+
+// A folder that cannot be written (read-only, missing, full) fails every file in it the same way: the
+// first failure of a kind is logged, the rest would only repeat it. A write that works there again
+// forgets what was reported, so a new failure is told.
+void ReportWriteFailure(const std::string& target, const char* step, int error) {
+  const std::string folder = fs::path(target).parent_path().string();
+  {
+    std::lock_guard lock(S().mutex);
+    if (!S().reportedFailures.insert(folder + "|" + step + "|" + ErrorText(error)).second) return;
+  }
+  Log::Error(Log::Format("Storage: could not write {0} ({1}: {2}); more failures like this in {3} are not repeated",
+                         target, step, ErrorText(error), folder));
+}
+
+void ForgetWriteFailures(const std::string& target) {
+  const std::string prefix = fs::path(target).parent_path().string() + "|";
+  std::lock_guard lock(S().mutex);
+  auto& reported = S().reportedFailures;
+  for (auto it = reported.lower_bound(prefix); it != reported.end() && it->compare(0, prefix.size(), prefix) == 0;)
+    it = reported.erase(it);
 }
 
 bool IsTempName(std::string_view name) { return name.find(kTempMarker) != std::string_view::npos; }
@@ -84,7 +107,7 @@ bool WriteWhole(std::string_view path, const uint8_t* data, size_t size) {
                            std::to_string(S().tempCounter.fetch_add(1));
   auto fail = [&](const char* step, int error, bool removeTemp) {
     if (removeTemp) ::unlink(temp.c_str());
-    Log::Error(Log::Format("Storage: could not write {0} ({1}: {2})", target, step, ErrorText(error)));
+    ReportWriteFailure(target, step, error);
     return false;
   };
 
@@ -106,6 +129,7 @@ bool WriteWhole(std::string_view path, const uint8_t* data, size_t size) {
 
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno, true);
   SyncFolder(parent);
+  ForgetWriteFailures(target);
   return true;
 }
 
@@ -138,6 +162,7 @@ void SetDataPath(std::string dir) {
       s.override = ec ? dir : absolute.lexically_normal().string();
     }
     s.created.clear();
+    s.reportedFailures.clear();
   }
   s.version.fetch_add(1);
 }
@@ -184,13 +209,14 @@ bool AppendText(std::string_view path, std::string_view text) {
   if (!parent.empty()) fs::create_directories(parent, ec);
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error(Log::Format("Storage: could not append to {0} ({1})", file, ErrorText(errno)));
+    ReportWriteFailure(file, "append", errno);
     return false;
   }
   bool ok = WriteFully(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   int error = errno;
   ::close(fd);
-  if (!ok) Log::Error(Log::Format("Storage: could not append to {0} ({1})", file, ErrorText(error)));
+  if (!ok) ReportWriteFailure(file, "append", error);
+  if (ok) ForgetWriteFailures(file);
   return ok;
 }
 

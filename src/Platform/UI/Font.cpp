@@ -3,6 +3,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 
@@ -22,6 +23,11 @@ bool LooksLikeFont(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<const Font> Open(const std::filesystem::path& file) {
+  std::string why;
+  if (!Files::CheckRegular(file, Files::kFontCap, &why)) {
+    Log::Error(Log::Format("Font: '{0}' cannot be read ({1})", file.string(), why));
+    return nullptr;
+  }
   if (!LooksLikeFont(file)) {
     Log::Error(Log::Format("Font: '{0}' is not a font file", file.string()));
     return nullptr;

@@ -33,10 +33,25 @@ Vec2 Sprite::uvMax() const {
 }
 
 namespace {
+// The renderer decodes a picture whole: its header's size is checked first, so a small file claiming
+// 30000x30000 never costs gigabytes. The game's largest pictures are 1920x1080.
+constexpr int kMaxSide = 8192;
+constexpr int64_t kMaxPixels = 4096 * 4096;
+
 std::shared_ptr<const Sprite> LoadPng(const std::filesystem::path& file) {
+  std::string why;
+  if (!Files::CheckRegular(file, Files::kImageCap, &why)) {
+    Log::Error(Log::Format("Sprite: '{0}' cannot be read ({1})", file.string(), why));
+    return nullptr;
+  }
   auto size = Texture::ReadPngSize(file);
   if (!size) {
     Log::Error(Log::Format("Sprite: '{0}' is not a readable PNG", file.string()));
+    return nullptr;
+  }
+  if (size->first > kMaxSide || size->second > kMaxSide || int64_t(size->first) * size->second > kMaxPixels) {
+    Log::Error(Log::Format("Sprite: '{0}' claims {1}x{2} pixels, more than a picture may have ({3} a side, {4} in all)",
+                           file.string(), size->first, size->second, kMaxSide, kMaxPixels));
     return nullptr;
   }
   auto texture = Texture::FromFile(file, size->first, size->second);
@@ -47,7 +62,6 @@ std::shared_ptr<const Sprite> LoadPng(const std::filesystem::path& file) {
   sidecar.replace_extension(".sprite.json");
   std::error_code ec;
   if (std::filesystem::exists(sidecar, ec)) {
-    std::string why;
     std::optional<nlohmann::json> json;
     if (auto text = Files::ReadRegular(sidecar, Files::kAtlasCap, &why)) json = Json::Parse(*text, &why);
     if (!json) Log::Error(Log::Format("Sprite: '{0}' is not valid JSON ({1})", sidecar.string(), why));
