@@ -4,18 +4,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 
 #include "Audio/AudioNames.h"
+#include "Canvas/eUIName.h"
+#include "Foundation/Pooling/ePoolName.h"
+#include "GameData/ItemResourceType.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/Spectrum.h"
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Skeleton/SkeletonData.h"
+#include "Platform/UI/Texture.h"
 
 namespace Thrumbo {
 namespace {
@@ -26,6 +32,46 @@ using Korvel::Audio::eSoundName;
 constexpr int64_t kNormalBarFrames = 460800;  // 16 beats at 100 BPM = 9.6 s at 48 kHz
 constexpr int64_t kHorrorBarFrames = 329136;  // the horror bar of 6.857 s at 48 kHz
 
+using nlohmann::json;
+
+// Tables are read as found: any member may be missing or of the wrong type (a hand edit, a bad merge),
+// so every access goes through these, which answer an empty value instead of throwing.
+const json& At(const json& j, const char* key) {
+  static const json kNull;
+  if (!j.is_object()) return kNull;
+  auto it = j.find(key);
+  return it == j.end() ? kNull : *it;
+}
+const json& At(const json& j, size_t index) {
+  static const json kNull;
+  return j.is_array() && index < j.size() ? j[index] : kNull;
+}
+const json& List(const json& j) {
+  static const json kEmpty = json::array();
+  return j.is_array() ? j : kEmpty;
+}
+std::string Text(const json& j, const std::string& fallback = "") { return j.is_string() ? j.get<std::string>() : fallback; }
+// An integer member, or nullopt (a float, a string, null, or a number past 64 bits).
+std::optional<int64_t> Int(const json& j) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    return v > uint64_t(INT64_MAX) ? std::nullopt : std::optional<int64_t>(int64_t(v));
+  }
+  if (j.is_number_integer()) return j.get<int64_t>();
+  return std::nullopt;
+}
+std::string Shown(const json& j) { return Engine::Json::Dump(j).substr(0, 40); }
+
+// A value of a declared enumeration, given as its number (or its name, as hand edits do).
+template <class E>
+bool IsMember(const json& j, bool allowNone = false) {
+  std::optional<E> value;
+  if (j.is_string()) value = Engine::EnumFromName<E>(j.get<std::string>());
+  if (auto n = Int(j); n && *n >= INT32_MIN && *n <= INT32_MAX && Engine::EnumIsDefined(static_cast<E>(*n)))
+    value = static_cast<E>(*n);
+  return value && (allowNone || Engine::EnumToUnderlying(*value) != 0);
+}
+
 class Checker {
  public:
   explicit Checker(fs::path root) : root_(std::move(root)) {}
@@ -35,26 +81,41 @@ class Checker {
     CheckAudioTable();
     const auto characters = Load("CharacterResourceData");
     std::vector<std::string> names;
-    if (characters.is_object())
-      for (auto& entry : characters.value("ListCharacterResourceInfo", nlohmann::json::object()).value("list", nlohmann::json::array()))
-        names.push_back(entry.value("value", nlohmann::json::object()).value("Name", ""));
+    for (auto& entry : List(At(At(characters, "ListCharacterResourceInfo"), "list"))) {
+      const std::string name = Text(At(At(entry, "value"), "Name"));
+      if (name.empty()) {
+        Problem("CharacterResourceData.json: character " + std::to_string(names.size()) + " has no name (" + Shown(entry) + ")");
+        continue;
+      }
+      names.push_back(name);
+    }
     if (names.size() != 20) Problem("CharacterResourceData.json: " + std::to_string(names.size()) + " characters, 20 expected");
     CheckLoops(names);
     CheckTables(characters);
+    CheckScreensAndPools();
     return std::move(problems_);
   }
 
  private:
   void Problem(std::string text) { problems_.push_back(std::move(text)); }
 
-  nlohmann::json Load(const std::string& table) {
-    std::ifstream in(root_ / (table + ".json"));
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!in || json.is_discarded()) {
-      Problem(table + ".json: missing or not JSON");
+  // The table as a JSON object, or null with the problem said (missing, not a regular file, too large, not
+  // JSON, or JSON of another shape).
+  json Load(const std::string& table) { return LoadFile(root_ / (table + ".json"), table + ".json", Engine::Files::kTableCap); }
+
+  json LoadFile(const fs::path& file, const std::string& name, size_t cap) {
+    std::string why;
+    std::optional<json> parsed;
+    if (auto text = Engine::Files::ReadRegular(file, cap, &why)) parsed = Engine::Json::Parse(*text, &why);
+    if (!parsed) {
+      Problem(name + ": " + why);
       return {};
     }
-    return json;
+    if (!parsed->is_object()) {
+      Problem(name + ": not a JSON object (" + parsed->type_name() + ")");
+      return {};
+    }
+    return std::move(*parsed);
   }
 
   bool Resolves(const nlohmann::json& path, const std::vector<std::string>& extensions) const {
@@ -66,7 +127,11 @@ class Checker {
 
   Engine::AudioClipPtr Clip(const std::string& path) {
     for (const char* e : {".ogg", ".wav"})
-      if (fs::is_regular_file(root_ / (path + e))) return Engine::AudioClip::LoadFile(root_ / (path + e));
+      if (fs::is_regular_file(root_ / (path + e))) {
+        auto clip = Engine::AudioClip::LoadFile(root_ / (path + e));
+        if (!clip) Problem(path + e + ": does not decode");
+        return clip;
+      }
     Problem(path + ": no sound file");
     return nullptr;
   }
@@ -75,23 +140,27 @@ class Checker {
     const auto table = Load("AudioTable");
     if (!table.is_object()) return;
     std::set<std::string> keys;
-    for (auto& entry : table.value("soundTracksSerializers", nlohmann::json::array())) {
-      const std::string key = entry.value("key", "");
+    for (auto& entry : List(At(table, "soundTracksSerializers"))) {
+      const std::string key = Text(At(entry, "key"));
+      if (key.empty()) {
+        Problem("AudioTable.json: an entry without a key (" + Shown(entry) + ")");
+        continue;
+      }
       if (!keys.insert(key).second) Problem("AudioTable.json: " + key + " listed twice");
-      const auto paths = entry.value("track", nlohmann::json::object()).value("resourcePaths", nlohmann::json::array());
+      const auto& paths = List(At(At(entry, "track"), "resourcePaths"));
       if (paths.empty()) Problem("AudioTable.json: " + key + " has no clips");
       for (auto& p : paths)
-        if (!Resolves(p, {".ogg", ".wav"})) Problem("AudioTable.json: " + key + " -> " + p.dump() + " does not exist");
+        if (!Resolves(p, {".ogg", ".wav"})) Problem("AudioTable.json: " + key + " -> " + Shown(p) + " does not exist");
     }
     for (eSoundName name : Engine::EnumValues<eSoundName>())
       if (name != eSoundName::None && !keys.count(std::string(Engine::EnumName(name))))
         Problem("AudioTable.json: no entry for " + std::string(Engine::EnumName(name)));
     bool bgm = false;
-    for (auto& entry : table.value("musicTracksSerializers", nlohmann::json::array()))
-      if (entry.value("key", "") == "BGM") {
+    for (auto& entry : List(At(table, "musicTracksSerializers")))
+      if (Text(At(entry, "key")) == "BGM") {
         bgm = true;
-        for (auto& p : entry.value("track", nlohmann::json::object()).value("resourcePaths", nlohmann::json::array())) {
-          if (!Resolves(p, {".ogg", ".wav"})) Problem("AudioTable.json: BGM -> " + p.dump() + " does not exist");
+        for (auto& p : List(At(At(entry, "track"), "resourcePaths"))) {
+          if (!Resolves(p, {".ogg", ".wav"})) Problem("AudioTable.json: BGM -> " + Shown(p) + " does not exist");
           else if (auto clip = Clip(p.get<std::string>()); clip && clip->length() < 60)
             Problem(p.get<std::string>() + ": the home music is shorter than 60 s");
         }
@@ -188,15 +257,23 @@ class Checker {
 
   void CheckSkeleton(const std::string& path, const std::vector<std::pair<std::string, double>>& animations,
                      const std::vector<std::string>& skins) {
-    std::ifstream in(root_ / (path + ".json"));
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!in || json.is_discarded()) return Problem(path + ".json: missing or not JSON");
+    if (path.empty()) return Problem("a skeleton without a path");
     const fs::path file = root_ / (path + ".json");
+    const auto json = LoadFile(file, path + ".json", Engine::Files::kSkeletonCap);
+    if (!json.is_object()) return;
     const std::string folder = fs::path(path).parent_path().string();
     auto data = Skeletal::SkeletonData::FromJson(json, file.string(), file.parent_path(), folder);
     if (!data) return Problem(path + ".json: does not load");
-    if (!fs::is_regular_file(file.parent_path() / json.value("atlas", nlohmann::json::object()).value("image", "")))
-      Problem(path + ".json: atlas image missing");
+    const fs::path image = file.parent_path() / Text(At(At(json, "atlas"), "image"));
+    std::string why;
+    if (!Engine::Files::CheckRegular(image, Engine::Files::kImageCap, &why)) {
+      Problem(path + ".json: atlas image missing (" + why + ")");
+    } else if (auto size = Engine::UI::Texture::ReadPngSize(image); !size) {
+      Problem(path + ".json: atlas image is not a PNG");
+    } else if (size->first != data->atlas().width || size->second != data->atlas().height) {
+      Problem(path + ".json: atlas says " + std::to_string(data->atlas().width) + "x" + std::to_string(data->atlas().height) +
+              ", its image is " + std::to_string(size->first) + "x" + std::to_string(size->second));
+    }
     for (auto& s : skins)
       if (!data->FindSkin(s)) Problem(path + ".json: no skin " + s);
     for (auto& [name, bpm] : animations) {
@@ -211,38 +288,92 @@ class Checker {
     }
   }
 
-  void CheckTables(const nlohmann::json& characters) {
+  void CheckTables(const json& characters) {
     if (characters.is_object()) {
-      const auto list = characters.value("ListCharacterResourceInfo", nlohmann::json::object()).value("list", nlohmann::json::array());
+      const auto& list = List(At(At(characters, "ListCharacterResourceInfo"), "list"));
       for (size_t k = 0; k < list.size(); ++k) {
-        const auto info = list[k].value("value", nlohmann::json::object());
-        const std::string name = info.value("Name", "?");
-        if (list[k].value("key", -1) != static_cast<int>(k)) Problem("CharacterResourceData.json: " + name + " is not key " + std::to_string(k));
-        if (info.value("audioBeatName", -1) != static_cast<int>(Korvel::Audio::NormalBeatOf(static_cast<int>(k))) ||
-            info.value("audioBeatHorrorName", -1) != static_cast<int>(Korvel::Audio::HorrorBeatOf(static_cast<int>(k))))
+        const auto& info = At(list[k], "value");
+        const std::string name = Text(At(info, "Name"), "?");
+        if (Int(At(list[k], "key")) != int64_t(k)) Problem("CharacterResourceData.json: " + name + " is not key " + std::to_string(k));
+        if (Int(At(info, "audioBeatName")) != int64_t(Korvel::Audio::NormalBeatOf(static_cast<int>(k))) ||
+            Int(At(info, "audioBeatHorrorName")) != int64_t(Korvel::Audio::HorrorBeatOf(static_cast<int>(k))))
           Problem("CharacterResourceData.json: " + name + " names the wrong loops");
         for (const char* icon : {"IconSelectBeat", "IconSelectBeatHorror"})
-          if (!Resolves(info.value(icon, nlohmann::json()), {".png"})) Problem("CharacterResourceData.json: " + name + " " + icon + " missing");
-        CheckSkeleton(info.value("DataAssetFollowBeat", ""), {{"idle", 0}, {"animation", 100}, {"animation2", 140}}, {"S0", "S1", "S2", "S3"});
+          if (!Resolves(At(info, icon), {".png"})) Problem("CharacterResourceData.json: " + name + " " + icon + " missing");
+        if (!info.is_object()) continue;
+        CheckSkeleton(Text(At(info, "DataAssetFollowBeat")), {{"idle", 0}, {"animation", 100}, {"animation2", 140}}, {"S0", "S1", "S2", "S3"});
       }
-      CheckSkeleton(characters.value("DefaultDataAsset", ""), {{"idle", 0}}, {"default"});
+      CheckSkeleton(Text(At(characters, "DefaultDataAsset")), {{"idle", 0}}, {"default"});
     }
-    for (const char* question : {"GuessVoiceQuestionData", "GuessEmojiQuestionData"}) {
-      const auto q = Load(question);
-      if (!q.is_object() || q.empty()) continue;
-      const auto entries = q.begin().value().value("list", nlohmann::json::array());
-      if (entries.size() < 16) Problem(std::string(question) + ".json: fewer than 16 questions");
-      for (auto& e : entries) {
-        const auto fields = e.value("value", nlohmann::json::object());
-        for (auto& [field, value] : fields.items())
-          if (value.is_string() && !Resolves(value, {".png"})) Problem(std::string(question) + ".json: " + value.get<std::string>() + " missing");
+    struct Questions {
+      const char* table;
+      const char* list;
+      std::vector<const char*> pictures;
+    };
+    const Questions questions[] = {
+        {"GuessVoiceQuestionData", "ListGuessVoiceQuestionInfo", {"AnswerSprite"}},
+        {"GuessEmojiQuestionData", "ListGuessEmojiQuestionInfo", {"QuestionPart1Sprite", "QuestionPart2Sprite", "AnswerSprite"}},
+    };
+    for (const auto& q : questions) {
+      const auto table = Load(q.table);
+      if (!table.is_object()) continue;
+      const std::string name = std::string(q.table) + ".json: ";
+      const auto& entries = List(At(At(table, q.list), "list"));
+      if (entries.size() < 16) Problem(name + "fewer than 16 questions");
+      for (size_t k = 0; k < entries.size(); ++k) {
+        const std::string which = "question " + std::to_string(k);
+        const auto& fields = At(entries[k], "value");
+        if (!fields.is_object()) {
+          Problem(name + which + " is not a record (" + Shown(entries[k]) + ")");
+          continue;
+        }
+        if (Int(At(entries[k], "key")) != int64_t(k)) Problem(name + which + " is not key " + std::to_string(k));
+        for (const char* picture : q.pictures)
+          if (!Resolves(At(fields, picture), {".png"}))
+            Problem(name + which + " " + picture + ": " + Text(At(fields, picture), Shown(At(fields, picture))) + " missing");
       }
     }
     CheckQuizTables();
     const auto items = Load("ItemResourceData");
-    if (items.is_object())
-      for (auto& item : items.value("listItemResource", nlohmann::json::array()))
-        if (!Resolves(item.value("icon", nlohmann::json()), {".png"})) Problem("ItemResourceData.json: icon of " + item.value("nameItem", "?") + " missing");
+    if (items.is_object()) {
+      const auto& list = List(At(items, "listItemResource"));
+      if (list.empty()) Problem("ItemResourceData.json: no items");
+      for (auto& item : list) {
+        const std::string name = Text(At(item, "nameItem"), "?");
+        if (!IsMember<ItemResourceType>(At(item, "type"))) Problem("ItemResourceData.json: " + name + " has no item type (" + Shown(At(item, "type")) + ")");
+        if (!Resolves(At(item, "icon"), {".png"})) Problem("ItemResourceData.json: icon of " + name + " missing");
+      }
+    }
+  }
+
+  // The screen and pool tables name templates by path; their keys and kinds must be ones the game knows.
+  void CheckScreensAndPools() {
+    const auto screens = Load("CanvasPrefTable");
+    if (screens.is_object()) {
+      const auto& list = List(At(screens, "Serializers"));
+      if (list.empty()) Problem("CanvasPrefTable.json: no screens");
+      std::set<std::string> keys;
+      for (auto& entry : list) {
+        const std::string key = Text(At(entry, "key"));
+        if (key.empty() || !keys.insert(key).second) Problem("CanvasPrefTable.json: a missing or repeated key (" + Shown(entry) + ")");
+        const auto& setting = At(entry, "settingUI");
+        if (!IsMember<Korvel::UIManager::eUIType>(At(setting, "UIType"), true))
+          Problem("CanvasPrefTable.json: " + key + " has no screen type (" + Shown(At(setting, "UIType")) + ")");
+        if (Text(At(setting, "resourcePath")).empty()) Problem("CanvasPrefTable.json: " + key + " has no template path");
+      }
+    }
+    const auto pools = Load("PoolingTable");
+    if (pools.is_object()) {
+      const auto& list = List(At(pools, "Serializers"));
+      if (list.empty()) Problem("PoolingTable.json: no pools");
+      for (auto& entry : list) {
+        if (!IsMember<Korvel::ObjectPool::ePoolName>(At(entry, "key")))
+          Problem("PoolingTable.json: " + Shown(At(entry, "key")) + " is not a pool name");
+        const auto& paths = List(At(At(entry, "ItemPooling"), "resourcePaths"));
+        if (paths.empty() || std::any_of(paths.begin(), paths.end(), [](const json& p) { return Text(p).empty(); }))
+          Problem("PoolingTable.json: " + Shown(At(entry, "key")) + " has a missing template path");
+      }
+    }
   }
 
   // Both quizzes draw from the emoji table's keys and play the voice table's sounds: every emoji key must be
@@ -251,20 +382,20 @@ class Checker {
     const auto voice = Load("GuessVoiceQuestionData");
     const auto emoji = Load("GuessEmojiQuestionData");
     if (!voice.is_object() || !emoji.is_object()) return;
-    std::set<int> voiceKeys;
-    for (auto& e : voice.value("ListGuessVoiceQuestionInfo", nlohmann::json::object()).value("list", nlohmann::json::array())) {
-      const int key = e.value("key", -1);
+    std::set<int64_t> voiceKeys;
+    for (auto& e : List(At(At(voice, "ListGuessVoiceQuestionInfo"), "list"))) {
+      const int64_t key = Int(At(e, "key")).value_or(-1);
       voiceKeys.insert(key);
-      const auto sound = static_cast<eSoundName>(e.value("value", nlohmann::json::object()).value("SoundName", 0));
-      if (!Engine::EnumIsDefined(sound) || sound == eSoundName::None)
-        Problem("GuessVoiceQuestionData.json: character " + std::to_string(key) + " has no sound");
+      if (!IsMember<eSoundName>(At(At(e, "value"), "SoundName")))
+        Problem("GuessVoiceQuestionData.json: character " + std::to_string(key) + " has no sound (" +
+                Shown(At(At(e, "value"), "SoundName")) + ")");
     }
-    std::map<std::pair<std::string, std::string>, int> pairs;
-    for (auto& e : emoji.value("ListGuessEmojiQuestionInfo", nlohmann::json::object()).value("list", nlohmann::json::array())) {
-      const int key = e.value("key", -1);
+    std::map<std::pair<std::string, std::string>, int64_t> pairs;
+    for (auto& e : List(At(At(emoji, "ListGuessEmojiQuestionInfo"), "list"))) {
+      const int64_t key = Int(At(e, "key")).value_or(-1);
       if (!voiceKeys.count(key)) Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " is not a voice question");
-      const auto value = e.value("value", nlohmann::json::object());
-      const std::string a = value.value("QuestionPart1Sprite", ""), b = value.value("QuestionPart2Sprite", "");
+      const auto& value = At(e, "value");
+      const std::string a = Text(At(value, "QuestionPart1Sprite")), b = Text(At(value, "QuestionPart2Sprite"));
       const auto [at, added] = pairs.emplace(std::minmax(a, b), key);
       if (!added)
         Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " repeats the clues of character " +

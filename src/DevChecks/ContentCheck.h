@@ -12,7 +12,15 @@
 //                           - every picture and skeleton the character, question and item tables name
 //                             exists, and every character skeleton loads with skins S0-S3 and animations
 //                             idle, animation (whole beats at 100 BPM) and animation2 (whole beats at
-//                             140 BPM); the default skeleton has skin "default" and animation "idle".
+//                             140 BPM); the default skeleton has skin "default" and animation "idle";
+//                             an atlas's regions lie inside it (checked without overflow) and its size is
+//                             its picture's;
+//                           - every sound named decodes (a damaged or truncated file, or a header claiming an
+//                             absurd rate, is a problem, never an abort);
+//                           - table entries are records of the right types and ranges: question sounds,
+//                             item types, screen types and pool names the game knows; an empty table, one of
+//                             nulls, -1 or the largest int everywhere, or a table that is a folder or not an
+//                             object, is a problem named with its file.
 //   CheckContentAndLog(root)  the same, each problem logged as an error; true when complete
 //                             (what `thrumbo --check-content` runs)
 //

@@ -60,6 +60,23 @@ void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& 
   std::ofstream(file) << json.dump();
 }
 
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void Spit(const fs::path& file, const std::string& bytes) {
+  fs::remove_all(file);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+// Applies edit to every element of the table's list at the path of members.
+void EditEach(const fs::path& file, const std::vector<std::string>& path, const std::function<void(nlohmann::json&)>& edit) {
+  EditJson(file, [&](nlohmann::json& j) {
+    nlohmann::json* list = &j;
+    for (auto& key : path) list = &(*list)[key];
+    for (auto& entry : *list) edit(entry);
+  });
+}
+
 class ContentCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -166,6 +183,51 @@ const Damage kDamages[] = {
                 [](nlohmann::json& j) { j["ListGuessVoiceQuestionInfo"]["list"][3]["value"]["SoundName"] = 0; });
      },
      "character 3 has no sound"},
+    {"a loop cut short inside its Ogg stream",
+     [](const fs::path& r) { Spit(r / "Sounds/Beat/DotBeatNormal.ogg", Slurp(r / "Sounds/Beat/DotBeatNormal.ogg").substr(0, 300)); },
+     "DotBeatNormal.ogg: does not decode"},
+    {"a loop with flipped bits in its Ogg header",
+     [](const fs::path& r) {
+       std::string b = Slurp(r / "Sounds/Beat/KikoBeatNormal.ogg");
+       for (size_t i = 28; i < 36; ++i) b[i] = char(b[i] ^ 0xFF);
+       Spit(r / "Sounds/Beat/KikoBeatNormal.ogg", b);
+     },
+     "KikoBeatNormal.ogg: does not decode"},
+    {"a loop whose header claims 2^31 samples a second",
+     [](const fs::path& r) {
+       fs::remove(r / "Sounds/Beat/TockBeatHorror.ogg");
+       WriteLoop(r / "Sounds/Beat/TockBeatHorror.wav", 1000, kCMajorTriad);
+       std::string b = Slurp(r / "Sounds/Beat/TockBeatHorror.wav");
+       b.replace(24, 4, std::string("\xff\xff\xff\x7f", 4));
+       Spit(r / "Sounds/Beat/TockBeatHorror.wav", b);
+     },
+     "TockBeatHorror.wav: does not decode"},
+    {"an atlas region whose end passes the largest int",
+     [](const fs::path& r) {
+       EditJson(r / "Skeletons/Bongo/Bongo.json", [](nlohmann::json& j) {
+         auto& region = j["atlas"]["regions"].begin().value();
+         region["x"] = 2147483600;
+         region["width"] = 100;
+       });
+     },
+     "Bongo.json: does not load"},
+    {"an atlas that gives another size than its picture's",
+     [](const fs::path& r) {
+       EditJson(r / "Skeletons/Dot/Dot.json", [](nlohmann::json& j) { j["atlas"]["width"] = j["atlas"]["width"].get<int>() + 2; });
+     },
+     "Dot.json: atlas says"},
+    {"an item icon that is a folder",
+     [](const fs::path& r) {
+       fs::remove(r / "Images/Icons/Coin.png");
+       fs::create_directories(r / "Images/Icons/Coin.png");
+     },
+     "icon of Coin missing"},
+    {"a table that is a folder",
+     [](const fs::path& r) {
+       fs::remove(r / "PoolingTable.json");
+       fs::create_directories(r / "PoolingTable.json");
+     },
+     "PoolingTable.json: a folder"},
 };
 
 // The damages leave each other's marks alone, so one copy carries them all and one check must name each.
@@ -179,6 +241,35 @@ TEST_F(ContentCheckTest, EachKindOfDamageIsReported) {
     const bool found = std::any_of(problems.begin(), problems.end(),
                                    [&](const std::string& p) { return p.find(damage.reported) != std::string::npos; });
     EXPECT_TRUE(found) << damage.what << ": expected \"" << damage.reported << "\" among:" << Lines(problems);
+  }
+}
+
+// Tables of the right syntax but no sense (empty, all null, -1 or the largest int everywhere, the wrong
+// shape) are each reported, never taken for complete, and never stop the check.
+TEST_F(ContentCheckTest, TablesOfNullsAndOutOfRangeValuesAreReported) {
+  TestSupport::TempDataDir temp;
+  const fs::path r = fs::path(temp.path()) / "Resources";
+  fs::copy(root_, r, fs::copy_options::recursive);
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { EditEach(r / "CharacterResourceData.json", {"ListCharacterResourceInfo", "list"}, [](auto& e) { e = nullptr; }); },
+       "CharacterResourceData.json: character 0 has no name"},
+      {[&] { Spit(r / "ItemResourceData.json", "[]"); }, "ItemResourceData.json: not a JSON object"},
+      {[&] { EditEach(r / "GuessVoiceQuestionData.json", {"ListGuessVoiceQuestionInfo", "list"}, [](auto& e) { e["value"]["SoundName"] = -1; }); },
+       "GuessVoiceQuestionData.json: character 0 has no sound (-1)"},
+      {[&] { EditEach(r / "GuessEmojiQuestionData.json", {"ListGuessEmojiQuestionInfo", "list"}, [](auto& e) { e["value"] = nullptr; }); },
+       "GuessEmojiQuestionData.json: question 0 is not a record"},
+      {[&] { EditEach(r / "AudioTable.json", {"soundTracksSerializers"}, [](auto& e) { e["key"] = 2147483647; }); },
+       "AudioTable.json: an entry without a key"},
+      {[&] { EditEach(r / "CanvasPrefTable.json", {"Serializers"}, [](auto& e) { e["settingUI"]["UIType"] = 2147483647; }); },
+       "has no screen type (2147483647)"},
+      {[&] { EditEach(r / "PoolingTable.json", {"Serializers"}, [](auto& e) { e["key"] = -1; }); }, "PoolingTable.json: -1 is not a pool name"},
+  };
+  for (const auto& [damage, reported] : cases) damage();
+  const auto problems = Thrumbo::CheckContent(r);
+  for (const auto& [damage, reported] : cases) {
+    const bool found = std::any_of(problems.begin(), problems.end(),
+                                   [&](const std::string& p) { return p.find(reported) != std::string::npos; });
+    EXPECT_TRUE(found) << "expected \"" << reported << "\" among:" << Lines(problems);
   }
 }
 

@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"slot_bone", [](json& j) { j["slots"][0]["bone"] = "tail"; }, "unknown bone \"tail\""},
         Damage{"region", [](json& j) { j["skins"]["S0"]["hat"]["hat"]["region"] = "cap"; }, "unknown region \"cap\""},
         Damage{"region_outside", [](json& j) { j["atlas"]["regions"]["body"]["x"] = 60; }, "outside the atlas"},
+        Damage{"region_end_past_int", [](json& j) {
+                 j["atlas"]["regions"]["body"]["x"] = 2147483600;
+                 j["atlas"]["regions"]["body"]["width"] = 100;
+               }, "outside the atlas"},
+        Damage{"region_width_past_int", [](json& j) { j["atlas"]["regions"]["body"]["width"] = 4294967296.0; },
+               "outside the atlas"},
+        Damage{"region_negative_height", [](json& j) { j["atlas"]["regions"]["body"]["height"] = -5; },
+               "outside the atlas"},
+        Damage{"atlas_huge", [](json& j) { j["atlas"]["width"] = 3000000000.0; }, "\"width\" and \"height\""},
         Damage{"colour", [](json& j) { j["slots"][0]["color"] = "red"; }, "colour \"red\""},
         Damage{"bezier_x", [](json& j) { j["animations"]["swing"]["bones"]["upper"]["rotate"][0]["curve"] =
                                              json::array({1.5, 0, 0.5, 1}); }, "0-1"},

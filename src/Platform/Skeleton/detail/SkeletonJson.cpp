@@ -17,6 +17,8 @@ struct ParseError : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& what) { throw ParseError(what); }
 
+constexpr int kMaxAtlasSide = 16384;  // pixels; the renderer cannot hold a larger picture anyway
+
 float Num(const json& obj, const char* key, float fallback) {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) return fallback;
@@ -114,21 +116,25 @@ class SkeletonParser {
     if (image.empty()) Fail("the atlas needs an \"image\"");
     atlas.image = resourceFolder_.empty() ? image : resourceFolder_ + "/" + image;
     atlas.file = folder_ / image;
-    atlas.width = static_cast<int>(Num(a, "width", 0));
-    atlas.height = static_cast<int>(Num(a, "height", 0));
-    if (atlas.width <= 0 || atlas.height <= 0) Fail("the atlas needs a positive \"width\" and \"height\"");
+    // Sizes are checked as read, before they become ints: a region whose x + width passes the largest int
+    // would otherwise wrap, pass the bounds check and draw nothing.
+    const double atlasWidth = Num(a, "width", 0), atlasHeight = Num(a, "height", 0);
+    if (!(atlasWidth >= 1 && atlasWidth <= kMaxAtlasSide && atlasHeight >= 1 && atlasHeight <= kMaxAtlasSide))
+      Fail("the atlas needs a \"width\" and \"height\" from 1 to " + std::to_string(kMaxAtlasSide));
+    atlas.width = static_cast<int>(atlasWidth);
+    atlas.height = static_cast<int>(atlasHeight);
     const json& regions = Member(a, "regions", json::value_t::object, "the atlas");
     for (auto& [name, r] : regions.items()) {
       if (!r.is_object()) Fail("region \"" + name + "\" must be an object");
+      const double x = Num(r, "x", 0), y = Num(r, "y", 0), w = Num(r, "width", 0), h = Num(r, "height", 0);
+      if (!(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= atlas.width && y + h <= atlas.height))
+        Fail("region \"" + name + "\" lies outside the atlas");
       AtlasRegion region;
       region.name = name;
-      region.x = static_cast<int>(Num(r, "x", 0));
-      region.y = static_cast<int>(Num(r, "y", 0));
-      region.width = static_cast<int>(Num(r, "width", 0));
-      region.height = static_cast<int>(Num(r, "height", 0));
-      if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
-          region.x + region.width > atlas.width || region.y + region.height > atlas.height)
-        Fail("region \"" + name + "\" lies outside the atlas");
+      region.x = static_cast<int>(x);
+      region.y = static_cast<int>(y);
+      region.width = static_cast<int>(w);
+      region.height = static_cast<int>(h);
       region.u0 = static_cast<float>(region.x) / atlas.width;
       region.v0 = static_cast<float>(region.y) / atlas.height;
       region.u1 = static_cast<float>(region.x + region.width) / atlas.width;
