@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libcli11-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libpng-dev libjpeg62-turbo-dev
   libkissfft-dev libsndfile1-dev libfluidsynth-dev musescore-general-soundfont-small
   librsvg2-dev libcairo2-dev libfreetype-dev espeak-ng libespeak-ng-dev fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth xdg-utils desktop-file-utils appstream

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -16,6 +17,7 @@ struct LoopbackHttpServer::Impl {
   int port = -1;
   mutable std::mutex mutex;
   std::map<std::string, int> hits;
+  std::atomic<bool> stopping{false};
 
   void Count(const std::string& path) {
     std::lock_guard lock(mutex);
@@ -33,6 +35,7 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
+  impl_->stopping.store(true);
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
 }
@@ -53,6 +56,62 @@ void LoopbackHttpServer::ServeSlow(const std::string& path, double delaySeconds,
     std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
     res.set_content(body, "application/json");
   });
+}
+
+void LoopbackHttpServer::ServeRedirect(const std::string& path, std::string location) {
+  Impl* impl = impl_.get();
+  impl_->server.Get(path, [impl, path, location](const httplib::Request&, httplib::Response& res) {
+    impl->Count(path);
+    res.status = 302;
+    res.set_header("Location", location);
+  });
+}
+
+void LoopbackHttpServer::ServeChunked(const std::string& path, std::size_t bytes, std::string contentType) {
+  Impl* impl = impl_.get();
+  impl_->server.Get(path, [impl, path, bytes, contentType](const httplib::Request&, httplib::Response& res) {
+    impl->Count(path);
+    res.set_chunked_content_provider(contentType, [bytes, sent = std::size_t(0)](size_t, httplib::DataSink& sink) mutable {
+      if (sent >= bytes) {
+        sink.done();
+        return true;
+      }
+      std::string chunk(std::min<std::size_t>(64 * 1024, bytes - sent), 'x');
+      sent += chunk.size();
+      return sink.write(chunk.data(), chunk.size());
+    });
+  });
+}
+
+void LoopbackHttpServer::ServeStalled(const std::string& path, double seconds) {
+  Impl* impl = impl_.get();
+  impl_->server.Get(path, [impl, path, seconds](const httplib::Request&, httplib::Response& res) {
+    impl->Count(path);
+    res.set_chunked_content_provider("application/json", [impl, seconds, started = false](size_t, httplib::DataSink& sink) mutable {
+      if (!started) {
+        started = true;
+        return sink.write("{", 1);
+      }
+      auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+      while (!impl->stopping.load() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      sink.done();
+      return true;
+    });
+  });
+}
+
+void LoopbackHttpServer::ServeEcho(const std::string& path) {
+  Impl* impl = impl_.get();
+  auto echo = [impl, path](const httplib::Request& req, httplib::Response& res) {
+    impl->Count(path);
+    res.set_content(req.method + "|" + req.get_header_value("X-Test") + "|" + req.get_header_value("Content-Type") +
+                        "|" + req.body,
+                    "text/plain");
+  };
+  impl_->server.Get(path, echo);
+  impl_->server.Post(path, echo);
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {

@@ -23,6 +23,16 @@ Task<> FetchAndActivate() {
   return fetch;
 }
 
+// Two components register their own default sets with the one service: the second adds and overrides keys,
+// it never wipes the first one's.
+TEST_F(FirebaseTest, ASecondSetOfDefaultsMergesByKeyAndTheLaterWins) {
+  ASSERT_TRUE(Ends(Service().SetDefaultsAsync({{"moregameInfor", R"({"Moregames":[]})"}, {"Shared", "store"}})));
+  ASSERT_TRUE(Ends(Service().SetDefaultsAsync({{"Shared", "sdk"}, {"GameRemote", R"({"NoInternetBlock":true})"}})));
+  EXPECT_EQ(Service().GetValue("moregameInfor").StringValue(), R"({"Moregames":[]})");
+  EXPECT_EQ(Service().GetValue("Shared").StringValue(), "sdk");
+  EXPECT_EQ(Service().GetValue("GameRemote").Source, ValueSource::DefaultValue);
+}
+
 TEST_F(FirebaseTest, WithoutFileOrAddressTheFetchSucceedsEmptyAndDefaultsApply) {
   ASSERT_TRUE(Ends(Service().SetDefaultsAsync({{"ShowAdConfig", R"({"InterResetBeat":true})"}, {"Count", 3}})));
   Task<> fetch = FetchAndActivate();

@@ -224,8 +224,10 @@ Task<> RemoteConfig::SetDefaultsAsync(const ConfigDefaults& defaults) {
   TaskCompletionSource<> source;
   detail::CompletionThread::Post([source, texts = std::move(texts)]() mutable {
     {
+      // Merged by key, later wins: the SDK's own component and the store each register a set, and neither
+      // may wipe the other's keys.
       std::lock_guard lock(S().mutex);
-      S().defaults = std::move(texts);
+      for (auto& [key, text] : texts) S().defaults[key] = std::move(text);
     }
     source.SetResult();
   });

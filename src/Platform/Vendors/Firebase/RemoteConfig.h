@@ -7,7 +7,8 @@
 //                                          (unreachable, bad answer, throttled)
 //   ActivateAsync()                        makes the last fetched values the active ones; Task<bool> answers
 //                                          whether anything new was activated (ends at once)
-//   SetDefaultsAsync(defaults)             replaces the in-app defaults; ends on the completion thread
+//   SetDefaultsAsync(defaults)             merges into the in-app defaults by key (a later set wins for its keys,
+//                                          keeps the others); ends on the completion thread
 //   GetValue(key)                          active value, else default, else an empty static value
 //   Keys()                                 every key with an active or default value, sorted
 //   Info()                                 last fetch status, failure reason, fetch time, throttle end (UTC)

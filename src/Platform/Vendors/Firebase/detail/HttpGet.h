@@ -1,5 +1,6 @@
 #pragma once
-// HttpGet — one bounded GET over http or https, for the remote-config fetch (blocking; completion thread).
+// HttpGet — one bounded GET over http or https through the engine's web client, for the remote-config fetch
+// (blocking; completion thread).
 //
 //   HttpGet(url, limits)   ok with the body, or an error text: a bad scheme, no connection, a time-out,
 //                          an HTTP status of 400 or more, or a body larger than limits.maxBytes

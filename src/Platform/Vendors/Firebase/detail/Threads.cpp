@@ -67,6 +67,7 @@ class Worker {
   }
 
   bool Stopping() const { return stopFlag_.load(); }
+  const std::atomic<bool>& StopFlag() const { return stopFlag_; }
 
  private:
   bool IdleLocked() const { return (jobs_.empty() && !busy_) || stopping_; }
@@ -142,6 +143,7 @@ bool CompletionThread::WaitIdleFor(double seconds) { return TheWorker().WaitIdle
 bool CompletionThread::IsCurrent() { return TheWorker().IsCurrent(); }
 void CompletionThread::Stop() { TheWorker().Stop(); }
 bool CompletionThread::Stopping() { return TheWorker().Stopping(); }
+const std::atomic<bool>& CompletionThread::StopFlag() { return TheWorker().StopFlag(); }
 
 void MainThread::Post(std::function<void()> job) {
   std::lock_guard lock(Frame().mutex);
