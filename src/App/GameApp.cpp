@@ -166,6 +166,10 @@ int RunGame(const CommandLine& o) {
     std::cerr << "thrumbo: no window could be opened (is a display available?); use --headless to run without one\n";
     code = 1;
   }
+  if (const int failed = Engine::Desktop::FailedScreenshots(); failed > 0 && code == 0) {
+    std::cerr << "thrumbo: " << failed << (failed == 1 ? " screenshot" : " screenshots") << " could not be written\n";
+    code = 1;
+  }
   Shutdown();
   return code;
 }

@@ -14,6 +14,8 @@
 //                             SDL's software renderer (no display needed); answers the frames run
 //   SaveScreenshot(path)      the last frame's draw list drawn offscreen to a PNG
 //   ReadPng(path, w, h, rgba) a PNG as straight RGBA8, top row first (tests and tools)
+//   FailedScreenshots()       how many screenshots of this run could not be written (each logged once); the
+//                             game's exit status says so
 //
 // Options: window size (--window WxH), fullscreen, title, icon, minimum size, a screenshot after a frame (--screenshot FILE, at
 // screenshotFrame or, when that is negative, after the last frame), an input script (--input-script FILE),
@@ -48,5 +50,7 @@ int64_t RunHeadless(const DesktopOptions& options, FrameDriverOptions driver = {
 bool SaveScreenshot(const std::string& path);
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba);
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+int FailedScreenshots();
+void CountFailedScreenshot();  // a screenshot that failed before reaching WritePng
 
 }  // namespace Engine::Desktop

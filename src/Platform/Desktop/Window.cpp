@@ -154,12 +154,15 @@ bool SaveRendered(SdlRenderer& renderer, const std::string& path) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!renderer.ReadPixels(w, h, rgba)) {
-    Log::Error(Log::Format("Screenshot: the window's pixels could not be read: {0}", SDL_GetError()));
+    Log::Error(Log::Format("Screenshot: '{0}' could not be written: the window's pixels could not be read: {1}", path,
+                           SDL_GetError()));
+    CountFailedScreenshot();
     return false;
   }
   // The window's alpha is meaningless: make the picture opaque.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   bool ok = WritePng(path, w, h, rgba);
+  if (!ok) CountFailedScreenshot();
   if (ok) Log::Info(Log::Format("Screenshot written to {0}", path));
   return ok;
 }
