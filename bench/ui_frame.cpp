@@ -122,6 +122,27 @@ void BM_FrameWithPointer(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithPointer)->Unit(benchmark::kMicrosecond);
 
+// A frame carrying N pointer events (taps, drags and moves all over the canvas, as a long input script or a
+// burst of touches brings): the frame's cost grows in step with N. Goal: linear (the BigO line), 2,000
+// events under 0.3 s over 500 graphics (a 2,000-line script frame once took 24 s).
+void BM_FrameWithManyEvents(benchmark::State& state) {
+  Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+  BuildCanvas();
+  const int n = int(state.range(0));
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      Vec2 p{float((i * 389) % 1920), float((i * 241) % 1080)};
+      const auto action = i % 4 == 0 ? Engine::PointerAction::Down : i % 4 == 3 ? Engine::PointerAction::Up : Engine::PointerAction::Move;
+      Engine::Input::QueuePointer(action, Engine::Input::kMousePointer, p);
+      if (i % 4 == 1) Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+    }
+    Engine::Runtime::Step(1.0 / 60.0);
+  }
+  state.SetComplexityN(n);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_FrameWithManyEvents)->Arg(200)->Arg(2000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 #include "App/GameApp.h"
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
 
 #include "FirebaseServices/PrintRemote.h"
@@ -23,6 +21,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/StopSignals.h"
 #include "Platform/Engine/Storage.h"
 #include "Scenes/SceneRegistry.h"
 #include "Flow/ModeSelect.h"
@@ -43,10 +42,6 @@ void ApplyTheme(const std::string& theme) {
   Flow::SelectMode(horror ? AnalyticID::GameModeName::beat_horror : AnalyticID::GameModeName::beat_normal);
 }
 
-
-std::atomic<bool> gInterrupted{false};
-
-void OnSignal(int) { gInterrupted.store(true); }
 
 bool ApplyServices(const CommandLine& o) {
   if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);
@@ -90,6 +85,8 @@ void Shutdown() {
 }  // namespace
 
 int RunGame(const CommandLine& o) {
+  // First of all, so a signal at any moment of the run ends it soon (cleanly where a frame loop runs).
+  Engine::StopSignals::Install();
   if (o.version) {
     std::cout << Engine::Application::version() << "\n";
     return 0;
@@ -122,9 +119,6 @@ int RunGame(const CommandLine& o) {
     return 2;
   }
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-
   if (!OpenAudio(o)) {
     Engine::AudioOutput::Close();
     return 1;
@@ -143,7 +137,7 @@ int RunGame(const CommandLine& o) {
   desktop.inputScript = o.inputScript;
   desktop.frames = o.frames;
   if (o.fixedStep) desktop.fixedStep = o.frameSeconds;
-  desktop.stopWhen = [] { return gInterrupted.load(); };
+  desktop.stopWhen = [] { return Engine::StopSignals::StopRequested(); };
 
   // One seed makes a scripted run repeat: the quiz draws, shuffles and shakes all come from it.
   if (o.seed) {
@@ -165,6 +159,14 @@ int RunGame(const CommandLine& o) {
   } else if (!Engine::Desktop::RunWindowed(desktop)) {
     std::cerr << "thrumbo: no window could be opened (is a display available?); use --headless to run without one\n";
     code = 1;
+  }
+  if (Engine::StopSignals::StopRequested()) {
+    Engine::Log::Info(Engine::Log::Format("Stopping on signal {0}: saving and closing", Engine::StopSignals::StopSignal()));
+    // Before the workers are joined (a web request may take a moment to give up): the stop's grace may
+    // run out while they are, and what the player did is on disk by then.
+    Engine::Runtime::Quit();
+    Engine::PlayerPrefs::Save();
+    Vendors::AnalyticsLog::Flush();
   }
   if (const int failed = Engine::Desktop::FailedScreenshots(); failed > 0 && code == 0) {
     std::cerr << "thrumbo: " << failed << (failed == 1 ? " screenshot" : " screenshots") << " could not be written\n";

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Engine/StopSignals.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
 
@@ -165,8 +166,12 @@ void MainThread::Drain() {
   // own time-out no longer holds the frame.
   if (Frame().lockstep.load()) {
     FrameQueue& frame = Frame();
-    bool idle = CompletionThread::WaitIdleFor(frame.behind ? 0.0 : kLockstepWaitSeconds);
-    if (!idle && !frame.behind) {
+    // In slices, so a stop signal is not kept waiting behind a slow job.
+    bool idle = CompletionThread::WaitIdleFor(0.0);
+    for (double waited = 0; !idle && !frame.behind && waited < kLockstepWaitSeconds && !Engine::StopSignals::StopRequested();
+         waited += 0.05)
+      idle = CompletionThread::WaitIdleFor(0.05);
+    if (!idle && !frame.behind && !Engine::StopSignals::StopRequested()) {
       Engine::Log::Warning("Firebase: a completion is still running; frames go on without waiting for it");
     }
     frame.behind = !idle;
