@@ -5,6 +5,7 @@
 //   Add(key, value) / Add(pair)     a present key logs "The dictionary already contains the key <key>"
 //                                   and keeps the old value (never throws)
 //   operator[](key), GetElementAtKey(key)   lookup; a missing key is the caller's error (std::out_of_range)
+//   dict[key] = value               insert or replace (dict[key]->member reads a member of the value)
 //   SetElementAtKey(key, value)     insert or replace
 //   TryGetValue, ContainsKey, Remove(key), Clear, Count, Keys, Values, begin/end (pairs, insertion order)
 //   Contains(value), Contains(pair), Remove(pair) (by the pair's key only), CopyTo(array, index), IsReadOnly
@@ -14,6 +15,7 @@
 //
 // Enumeration order is insertion order, so save files list entries in the order they were added.
 // Frame thread only.
+#include <concepts>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -59,8 +61,48 @@ class Dict {
   }
   void Add(const KeyValuePair& item) { Add(item.first, item.second); }
 
+  // What `dict[key]` answers on a dictionary that may change: reading it looks the key up (a missing key is
+  // the caller's error, as with a lookup), assigning to it inserts or replaces.
+  class Slot {
+   public:
+    Slot& operator=(V value) {
+      dict_.SetElementAtKey(key_, std::move(value));
+      return *this;
+    }
+    Slot& operator=(const Slot& other) { return *this = V(static_cast<const V&>(other)); }
+    operator V&() const { return dict_.entries_[dict_.IndexOf(key_)].second; }
+    V& value() const { return *this; }
+    // Members of the value; a value that is itself reference-like (an alive reference) passes the arrow on.
+    decltype(auto) operator->() const {
+      if constexpr (requires(V& v) { v.operator->(); }) {
+        return value();
+      } else {
+        return &value();
+      }
+    }
+    template <class T>
+      requires(!std::same_as<T, Slot>) && requires(const V& v, const T& t) {
+        { v == t } -> std::convertible_to<bool>;
+      }
+    friend bool operator==(const Slot& slot, const T& other) {
+      return static_cast<const V&>(slot.value()) == other;
+    }
+    // Reference-like values (alive references) are read through get() as where they are stored.
+    decltype(auto) get() const
+      requires requires(V& v) { v.get(); }
+    {
+      return value().get();
+    }
+
+   private:
+    friend class Dict;
+    Slot(Dict& dict, const K& key) : dict_(dict), key_(key) {}
+    Dict& dict_;
+    K key_;
+  };
+
   const V& operator[](const K& key) const { return entries_[IndexOf(key)].second; }
-  V& operator[](const K& key) { return entries_[IndexOf(key)].second; }
+  Slot operator[](const K& key) { return Slot(*this, key); }
   const V& GetElementAtKey(const K& key) const { return (*this)[key]; }
   void SetElementAtKey(const K& key, V value) {
     if (auto found = index_.find(key); found != index_.end()) {

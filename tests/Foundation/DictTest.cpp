@@ -1,6 +1,8 @@
 // The keyed dictionary: its add rule, and the pair list it is stored as.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -40,7 +42,8 @@ TEST(DictTest, EnumerationKeysAreNamedInTheDuplicateMessage) {
 
 TEST(DictTest, LookupOfAMissingKeyIsTheCallersError) {
   IntDict d = WithKeys({1});
-  EXPECT_THROW((void)d[2], std::out_of_range);
+  EXPECT_THROW(std::string read = d[2], std::out_of_range);
+  EXPECT_THROW((void)std::as_const(d)[2], std::out_of_range);
   std::string out = "untouched";
   EXPECT_FALSE(d.TryGetValue(2, out));
   EXPECT_EQ(out, "untouched");
@@ -48,6 +51,18 @@ TEST(DictTest, LookupOfAMissingKeyIsTheCallersError) {
   EXPECT_EQ(d.GetElementAtKey(2), "set");
   d.SetElementAtKey(2, "replaced");
   EXPECT_EQ(d[2], "replaced");
+}
+
+TEST(DictTest, AssigningThroughTheIndexerInsertsOrReplaces) {
+  IntDict d = WithKeys({1});
+  d[3] = "three";
+  d[1] = "one";
+  EXPECT_EQ(d.Count(), 2);
+  EXPECT_EQ(d.Keys(), (std::vector<int>{1, 3})) << "a new key goes last, a replaced one keeps its place";
+  EXPECT_EQ(d.GetElementAtKey(1), "one");
+  EXPECT_EQ(d[3], "three");
+  d[3]->append("!");
+  EXPECT_EQ(d.GetElementAtKey(3), "three!") << "the indexer reaches the stored value, not a copy";
 }
 
 TEST(DictTest, PairOperationsUseTheKeyOnlyForRemovalButBothForContains) {

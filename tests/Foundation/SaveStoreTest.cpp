@@ -88,10 +88,10 @@ TEST_F(SaveStoreTest, ValuesOfEveryStoredKindReadBack) {
   EXPECT_EQ(read.ListSkinAdsID, (std::vector<SkinAdsProgress>{{3, 1}, {5, 2}}));
   ASSERT_EQ(read.DictLevelPlayInfoData.Count(), 2);
   EXPECT_EQ(read.DictLevelPlayInfoData[1], LevelPlayInfoData(1, 4, 1, 3, 0, 0, 0, 2, 90));
-  EXPECT_EQ(read.DictLevelPlayInfoData[2].playCount, 1);
+  EXPECT_EQ(read.DictLevelPlayInfoData[2]->playCount, 1);
   EXPECT_EQ(Decoded("DictGameModePlayInfoData"), R"({"value":{"list":[{"key":2,"value":{"timesPlay":6}}]}})")
       << "enumeration keys are stored as integers";
-  EXPECT_EQ(read.DictGameModePlayInfoData[AnalyticID::GameModeName::beat_horror].timesPlay, 6);
+  EXPECT_EQ(read.DictGameModePlayInfoData[AnalyticID::GameModeName::beat_horror]->timesPlay, 6);
 }
 
 TEST_F(SaveStoreTest, AMissingFileIsWrittenWithTheDefaultSilently) {
