@@ -95,6 +95,15 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
     o.network = v;
     return v == "online" || v == "offline" || v == "auto";
   });
+  value("--consent", "ANSWER",
+        "how the consent platform answers: ask (the form waits for the player; the default when one is there), "
+        "accept, decline (the form is answered so, asking again), not-required (the default of headless, "
+        "--frames and --input-script runs), update-error, form-error, reset (forget the stored answer, then ask)",
+        [&o](const std::string& v) {
+          o.consent = v;
+          return v == "ask" || v == "accept" || v == "decline" || v == "not-required" || v == "update-error" ||
+                 v == "form-error" || v == "reset";
+        });
   value("--window", "WxH", "window size in pixels (default 1280x720; each side at most 4096)",
         [&o](const std::string& v) {
           return ParseSize(v, o.windowWidth, o.windowHeight) && o.windowWidth <= kMaxWindowSide &&

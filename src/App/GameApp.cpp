@@ -11,6 +11,7 @@
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
+#include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Engine/Calendar.h"
@@ -43,6 +44,26 @@ void ApplyTheme(const std::string& theme) {
 }
 
 
+// How the consent stand-in answers. Unattended runs never wait on a form nobody can answer.
+void ApplyConsent(const CommandLine& o) {
+  using Vendors::Consent::DesktopMode;
+  namespace Consent = Vendors::Consent;
+  // Headless, scripted or frame-counted runs have nobody to answer a form.
+  const bool unattended = o.headless || !o.inputScript.empty() || o.frames >= 0;
+  DesktopMode mode = unattended ? DesktopMode::NotRequired : DesktopMode::Ask;
+  if (o.consent.empty() && unattended)
+    Engine::Log::Info("Consent: unattended run without --consent; the consent platform answers not-required");
+  if (o.consent == "ask" || o.consent == "reset") mode = DesktopMode::Ask;
+  if (o.consent == "accept") mode = DesktopMode::Accept;
+  if (o.consent == "decline") mode = DesktopMode::Decline;
+  if (o.consent == "not-required") mode = DesktopMode::NotRequired;
+  if (o.consent == "update-error") mode = DesktopMode::UpdateError;
+  if (o.consent == "form-error") mode = DesktopMode::FormError;
+  // An answer given on the command line is asked for again, so it is the one recorded.
+  if (o.consent == "reset" || o.consent == "accept" || o.consent == "decline") Consent::ConsentInformation::Reset();
+  Consent::Desktop::SetMode(mode);
+}
+
 bool ApplyServices(const CommandLine& o) {
   if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);
   if (!o.resourcesDir.empty()) Engine::Resources::SetRoot(o.resourcesDir);
@@ -51,6 +72,7 @@ bool ApplyServices(const CommandLine& o) {
   } else if (o.network == "offline") {
     Engine::Application::SetReachabilityOverride(Engine::NetworkReachability::NotReachable);
   }
+  ApplyConsent(o);
   if (!o.remoteConfig.empty()) Vendors::Firebase::SetRemoteConfigUrl(o.remoteConfig);
   // Stepped frames outrun the completion thread; waiting for it each frame keeps headless runs repeatable.
   if (o.headless) Vendors::Firebase::SetLockstepCompletions(true);

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
 #include "Startup/ATT.h"
+#include "Startup/GDPRPopup.h"
 
 using Korvel::FirebaseService::FirebaseRemote;
 
@@ -23,8 +24,9 @@ Engine::Routine SplashSceneManager::WaitRealSeconds(float seconds, bool (*until)
   while (!until() && Engine::Time::unscaledTime() - start < seconds) co_await Engine::NextFrame{};
 }
 
+// An unanswered consent form holds the start-up ad and Home behind it: no ad before the answer.
 Engine::Routine SplashSceneManager::WaitLoadingDone() {
-  while (!SplashMenu::loadingEffectDone) co_await Engine::NextFrame{};
+  while (!SplashMenu::loadingEffectDone || GDPRPopup::ConsentPending()) co_await Engine::NextFrame{};
 }
 
 Engine::Routine SplashSceneManager::LoadSceneStart() {

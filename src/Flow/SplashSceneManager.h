@@ -7,7 +7,7 @@
 //   3. the two ad waits take the remote ApiInfor values; the tracking-permission step is marked done
 //   4. the start-up ad: none with remove-ads; else the app-open ad (ShowAppOpenSplash) or the splash
 //      interstitial (ShowInterSplash 1: AdMob first, other non-zero: mediation first), each waited for up
-//      to its time-out; always after the loading bar reached 100
+//      to its time-out; always after the loading bar reached 100 and the consent step ended
 //   5. GoToStart(): the facade learns the start-up ad is behind it and "Home" activates
 // Every wait tests its condition once a frame; nothing blocks, and every branch reaches GoToStart.
 // Its start also plays the home music (BGM), looping.

@@ -1,7 +1,6 @@
 #include "Scenes/SplashScene.h"
 
 #include "Ads/AdsServices.h"
-#include "Analytics/Sdk/AdjustInitializer.h"
 #include "Analytics/Sdk/SessionTracker.h"
 #include "Analytics/TrackingManager.h"
 #include "Audio/AudioServices.h"
@@ -19,6 +18,7 @@
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/StartupScreens.h"
 #include "Scenes/Templates/ScreenTemplates.h"
+#include "Startup/InitSDK.h"
 
 namespace Thrumbo {
 namespace {
@@ -48,13 +48,14 @@ void BuildContentConfig(Engine::GameObject* root) {
 }
 
 // Analytics: the framework manager (its Adjust token comes from the ad facade's settings), the session count (its user properties and "user_behaviour" come
-// first), then the Adjust object, started by hand through the hub's Adjust back-end.
+// first), then the Adjust object, started by hand through the hub's Adjust back-end, which the SDK
+// start-up (InitSDK) registers.
 void BuildAnalytics(Engine::GameObject* root) {
   Engine::GameObject::Create("TrackingManager", root)->AddComponent<Korvel::Analytics::TrackingManager>();
   Engine::GameObject::Create("SessionTracker", root)->AddComponent<KorvelSDK::Runtime::Analytics::SessionTracker>();
   Engine::GameObject* adjust = Engine::GameObject::Create("Adjust", root);
   adjust->AddComponent<Vendors::Adjust::Adjust>()->startManually = true;
-  adjust->AddComponent<KorvelSDK::Runtime::Analytics::AdjustInitializer>();
+  Engine::GameObject::Create("InitSDK", root)->AddComponent<InitSDK>();
 }
 
 // Music, effects and vibration; the manager's start applies the profile's volumes to the mixer.
@@ -64,8 +65,10 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 
-// The connectivity check: with no network the game stops behind a popup until a retry finds it again.
-void BuildInternetCheck(Engine::GameObject* root) { Templates::BuildInternetServices(root); }
+// The start-up checks: with no network the game stops behind a popup until a retry finds it again; the
+// consent form when one is required (the splash holds its start-up ad until it is answered); the
+// tracking-permission step (inert here); the update popup when the remote configuration lists newer versions.
+void BuildStartupChecks(Engine::GameObject* root) { Templates::BuildStartupServices(root); }
 
 // The scene loader: every later scene change goes through it, so it lives as long as the services.
 void BuildSceneLoader(Engine::GameObject* root) {
@@ -96,7 +99,7 @@ void BuildKeepAliveServices() {
   BuildAudio(services);
   BuildAds(services);
   BuildSceneLoader(services);
-  BuildInternetCheck(services);
+  BuildStartupChecks(services);
 }
 
 namespace {

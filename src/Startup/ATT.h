@@ -5,6 +5,10 @@
 //   attTrackingDone    set by the splash sequence (and the ad facade) once the step is behind it
 //   IsOSReady()        marks the check done and answers false
 //   isChecked          whether IsOSReady ran
+//   CRRequestATTracking()   a timed sequence: IsOSReady() once, then it ends
+//   AppsFlyerWait(seconds)  nothing to wait for here
+#include "Platform/Engine/Routine.h"
+
 class ATT {
  public:
   static bool isChecked;
@@ -12,4 +16,6 @@ class ATT {
   static bool attTrackingDone;
 
   static bool IsOSReady();
+  static Engine::Routine CRRequestATTracking();
+  static Engine::Routine AppsFlyerWait(float seconds);
 };

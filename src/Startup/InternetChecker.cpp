@@ -1,18 +1,17 @@
 #include "Startup/InternetChecker.h"
 
-#include "Analytics/TrackingManagerCustomIds.h"
+#include "Analytics/TrackingManagerCustom.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
+#include "Startup/GamePause.h"
 
 namespace {
 
 using Screen = TrackingManagerCustomIds::ScreenName;
 using ButtonName = TrackingManagerCustomIds::ButtonName;
-
-void Report(const std::string& what) { Engine::Log::Info("Tracking: " + what); }
 
 }  // namespace
 
@@ -40,20 +39,27 @@ void InternetPopUp::Start() {
 }
 
 void InternetPopUp::OnEnable() {
-  // A scale of 0 is this popup's own (or an ad's): keep the last real one to come back to.
-  const float scale = static_cast<float>(Engine::Time::timeScale());
-  if (scale > 0) currentTimeScale = scale;
-  Engine::Time::SetTimeScale(0);
-  Report(Engine::Log::Format("screen {0} opened, closed None", Engine::EnumName(Screen::PopupNoInternet)));
+  if (!holdsTime_) {
+    currentTimeScale = GamePause::Hold();
+    holdsTime_ = true;
+  }
+  TrackingManagerCustom::TrackingGameScreenAutoOpen(Screen::PopupNoInternet, Screen::None, 0, "None", 0);
+}
+
+// Hidden by a retry or taken away with its canvas: time runs again once no other start-up popup holds it.
+void InternetPopUp::OnDisable() {
+  if (!holdsTime_) return;
+  holdsTime_ = false;
+  GamePause::Release();
 }
 
 void InternetPopUp::RetryBtnClick() {
   if (InternetChecker::HasTurnOffInternet()) {
-    Report(Engine::Log::Format("button {0}, opened None, closed None", Engine::EnumName(ButtonName::BtnRetryNoInternet)));
+    TrackingManagerCustom::TrackingGameScreenButtonClick(ButtonName::BtnRetryNoInternet, Screen::None, Screen::None, 0,
+                                                         "None", 0);
     return;
   }
-  Engine::Time::SetTimeScale(currentTimeScale);
   gameObject()->SetActive(false);
-  Report(Engine::Log::Format("button {0}, opened None, closed {1}", Engine::EnumName(ButtonName::BtnRetryNoInternet),
-                             Engine::EnumName(Screen::PopupNoInternet)));
+  TrackingManagerCustom::TrackingGameScreenButtonClick(ButtonName::BtnRetryNoInternet, Screen::None,
+                                                       Screen::PopupNoInternet, 0, "None", 0);
 }

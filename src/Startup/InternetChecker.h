@@ -5,8 +5,8 @@
 //     HasTurnOffInternet()   the engine reports the network as not reachable (--network offline forces it)
 //     Start, and every time the window regains focus: shows noInternetPopup when offline and it is not up
 //   InternetPopUp (the popup, on an overlay canvas above every scene)
-//     shown                  remembers the game-time scale (never a 0 it set itself), sets it to 0, reports
-//                            PopupNoInternet opening
+//     shown                  stops game time (GamePause: the scale it comes back to is never a 0 a pause
+//                            set) and reports PopupNoInternet opening; hidden: it lets go of time
 //     RetryBtnClick()        online now: the time scale comes back, the popup hides, BtnRetryNoInternet
 //                            reported with PopupNoInternet closed; still offline: it stays, the click reported
 //                            with nothing closed
@@ -28,6 +28,10 @@ class InternetPopUp : public Engine::Component {
 
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool holdsTime_ = false;
 };
 
 class InternetChecker : public SingletonBehaviour<InternetChecker> {

@@ -15,7 +15,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryKindOfValue) {
   auto o = ParseCommandLine({"--headless", "--frames", "1300", "--dt=0.02", "--frame-jitter", "0.3", "--seed", "9",
                              "--scene", "AudioCheck", "--window", "800x600", "--network", "offline", "--data-dir",
-                             "d", "--audio-out", "mix.wav", "--theme", "christmas-horror", "--fixed-step"});
+                             "d", "--audio-out", "mix.wav", "--theme", "christmas-horror", "--fixed-step",
+                             "--consent", "form-error"});
   ASSERT_TRUE(o.error.empty()) << o.error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 1300);
@@ -31,6 +32,7 @@ TEST(CommandLineTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.audioOut, "mix.wav");
   EXPECT_EQ(o.theme, "christmas-horror");
+  EXPECT_EQ(o.consent, "form-error");
   EXPECT_EQ(ParseCommandLine({}).theme, "normal");
 }
 
@@ -63,6 +65,7 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
       {{"--window", "800"}, "bad value '800' for option '--window' (width x height, each 1 to 4096 pixels)"},
       {{"--network", "maybe"}, "bad value 'maybe' for option '--network'"},
       {{"--theme", "spooky"}, "bad value 'spooky' for option '--theme'"},
+      {{"--consent", "yes"}, "bad value 'yes' for option '--consent'"},
       {{"--headless=yes"}, "unknown option '--headless=yes'"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);

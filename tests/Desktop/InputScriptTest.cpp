@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Platform/Desktop/InputScript.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/GameObject.h"
@@ -69,6 +70,8 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"-3 quit\n", "line 1: expected a frame number first"},
       {"5 focus\n", "line 1: 'focus' needs in or out"},
       {"5 focus away\n", "line 1: 'focus' needs in or out"},
+      {"5 network\n", "line 1: 'network' needs online, offline or auto"},
+      {"5 network down\n", "line 1: 'network' needs online, offline or auto"},
   };
   for (auto [text, why] : cases) {
     std::string error;
@@ -94,6 +97,21 @@ TEST(InputScriptTest, LoadReadsOnlyARegularFileUpToItsCap) {
     EXPECT_NE(error.find(file), std::string::npos) << error;
     EXPECT_EQ(log.Lines().size(), 1u) << file;
   }
+}
+
+TEST(InputScriptTest, NetworkLinesSetTheReachabilityInTheirFrame) {
+  auto script = InputScript::Parse("2 network offline\n4 network online\n6 network auto\n");
+  ASSERT_TRUE(script);
+  using Engine::NetworkReachability;
+  Engine::Application::SetReachabilityOverride(std::nullopt);
+  script->Queue(1, {1280, 720});
+  EXPECT_EQ(Engine::Application::reachabilityOverride(), std::nullopt);
+  script->Queue(2, {1280, 720});
+  EXPECT_EQ(Engine::Application::reachabilityOverride(), NetworkReachability::NotReachable);
+  script->Queue(4, {1280, 720});
+  EXPECT_EQ(Engine::Application::reachabilityOverride(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  script->Queue(6, {1280, 720});
+  EXPECT_EQ(Engine::Application::reachabilityOverride(), std::nullopt);
 }
 
 TEST(InputScriptTest, QueuesTheFramesEventsInScreenPixels) {

@@ -36,6 +36,9 @@
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
 #include "Scenes/SceneRegistry.h"
+#include "Platform/Vendors/Consent/Consent.h"
+#include "Startup/ConsentDecision.h"
+#include "Startup/GDPRPopup.h"
 #include "Startup/InternetChecker.h"
 
 using namespace FlowTest;
@@ -413,6 +416,25 @@ TEST_F(FlowScenesTest, OfflineTheGameStopsBehindThePopupUntilARetryFindsTheNetwo
   Frames(1);
   EXPECT_TRUE(popup->IsShowing());
   EXPECT_EQ(Engine::Time::timeScale(), 0);
+}
+
+// A first run with a consent region: the form is up over the splash, game time stops, and Home waits for
+// the answer; "Consent" lets the start-up go on and IronSource hears it.
+TEST_F(FlowScenesTest, TheConsentFormHoldsTheStartUpUntilThePlayerAnswers) {
+  Vendors::Consent::Desktop::SetMode(Vendors::Consent::DesktopMode::Ask);
+  Engine::SceneManager::LoadScene("SPL");
+  Frames(600);  // well past the loading bar's end
+  EXPECT_EQ(ActiveScene(), "SPL");
+  EXPECT_TRUE(Vendors::Consent::ConsentForm::IsShowing());
+  EXPECT_TRUE(GDPRPopup::ConsentPending());
+  EXPECT_EQ(Engine::Time::timeScale(), 0);
+  EXPECT_FALSE(API::Instance()->HaveFakeAdShowing()) << "no start-up ad over an unanswered form";
+
+  Tap("ConsentBtn");
+  EXPECT_FALSE(Vendors::Consent::ConsentForm::IsShowing());
+  ASSERT_TRUE(FramesUntilClosingAds([] { return ActiveScene() == "Home"; }, 900));
+  EXPECT_EQ(ConsentDecision::Recorded(), true);
+  EXPECT_TRUE(std::filesystem::exists(dataDir.File(Vendors::Consent::kStoreFile)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
@@ -67,6 +68,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       std::string which;
       if (!(words >> which) || (which != "in" && which != "out")) return fail("'focus' needs in or out");
       e.focus = which == "in";
+    } else if (verb == "network") {
+      e.kind = Kind::Network;
+      if (!(words >> e.network) || (e.network != "online" && e.network != "offline" && e.network != "auto"))
+        return fail("'network' needs online, offline or auto");
     } else if (verb == "quit") {
       e.kind = Kind::Quit;
     } else {
@@ -126,6 +131,14 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
         Input::QueueKey(it->key, false);
         break;
       case Kind::Focus: Runtime::SetFocus(it->focus); break;
+      case Kind::Network:
+        if (it->network == "auto") {
+          Application::SetReachabilityOverride(std::nullopt);
+        } else {
+          Application::SetReachabilityOverride(it->network == "online" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                       : NetworkReachability::NotReachable);
+        }
+        break;
       case Kind::Screenshot: shots.push_back(it->path); break;
       case Kind::Dump: break;  // written after the frame, see Dumps
       case Kind::Quit: Runtime::Quit(); break;

@@ -11,6 +11,8 @@
 //   200 dump buttons.txt    after frame 200, write every active button with its rectangle (see ButtonDump.h)
 //   250 focus out           the window loses the input focus (the app goes to the background); focus in
 //                           gives it back
+//   260 network offline     the network goes away (online brings it back, auto returns to the real check),
+//                           as the --network flag sets it at start
 //   300 quit                ask the game to quit
 // Blank lines and lines starting with '#' are skipped. Frames count from 0; the events of frame N are
 // queued just before frame N runs, so they reach the game through the same path as the mouse.
@@ -33,13 +35,14 @@ namespace Engine::Desktop {
 
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Focus, Screenshot, Dump, Quit };
+  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Focus, Network, Screenshot, Dump, Quit };
   struct Entry {
     int64_t frame = 0;
     Kind kind = Kind::Move;
     Vec2 position{0, 0};
     float steps = 0;  // scroll
     bool focus = true;  // focus: in (true) or out
+    std::string network;  // network: online, offline or auto
     KeyCode key = KeyCode::None;
     std::string path;
   };

@@ -1,18 +1,18 @@
 #pragma once
-// StartupScreens — the start-up services' own screen, built in code.
+// StartupScreens — the start-up services and their screens, built in code.
 //
-//   BuildInternetServices(root)   under root (the keep-alive root): the InternetChecker and, on an overlay
-//                                 canvas above every scene's screens (below the ad panels), its hidden
-//                                 no-internet popup with a Retry button
+//   BuildStartupServices(root)    under root (the keep-alive root), in this order: the InternetChecker, the
+//                                 consent step (GDPRPopup), the tracking-permission screen (ATTPopup, never
+//                                 shown here) and the NewVersionChecker; their popups hidden on one overlay
+//                                 canvas above every scene's screens (below the ad panels)
 namespace Engine {
 class GameObject;
 }
-class InternetChecker;
 
 namespace Thrumbo::Templates {
 
 inline constexpr int kStartupCanvasSortingOrder = 900;
 
-InternetChecker* BuildInternetServices(Engine::GameObject* root);
+void BuildStartupServices(Engine::GameObject* root);
 
 }  // namespace Thrumbo::Templates

@@ -1,0 +1,35 @@
+#include "Startup/GamePause.h"
+
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Time.h"
+
+namespace GamePause {
+namespace {
+int holders = 0;
+float remembered = 1;
+}  // namespace
+
+float Hold() {
+  if (holders++ == 0) {
+    const float scale = static_cast<float>(Engine::Time::timeScale());
+    remembered = scale > 0 ? scale : 1;
+  }
+  Engine::Time::SetTimeScale(0);
+  return remembered;
+}
+
+void Release() {
+  if (holders == 0) return;
+  if (--holders == 0) Engine::Time::SetTimeScale(remembered);
+}
+
+int Holders() { return holders; }
+
+}  // namespace GamePause
+
+namespace {
+const int kReset = Engine::Runtime::AddResetHook("Start-up pause", Engine::Runtime::kResetServices, [] {
+  GamePause::holders = 0;
+  GamePause::remembered = 1;
+});
+}  // namespace
