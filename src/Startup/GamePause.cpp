@@ -1,5 +1,6 @@
 #include "Startup/GamePause.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 
@@ -13,6 +14,7 @@ float Hold() {
   if (holders++ == 0) {
     const float scale = static_cast<float>(Engine::Time::timeScale());
     remembered = scale > 0 ? scale : 1;
+    Engine::Log::Info(Engine::Log::Format("Start-up pause: game time stops (time scale 0, {0} after)", remembered));
   }
   Engine::Time::SetTimeScale(0);
   return remembered;
@@ -20,7 +22,9 @@ float Hold() {
 
 void Release() {
   if (holders == 0) return;
-  if (--holders == 0) Engine::Time::SetTimeScale(remembered);
+  if (--holders > 0) return;
+  Engine::Time::SetTimeScale(remembered);
+  Engine::Log::Info(Engine::Log::Format("Start-up pause: game time runs again (time scale {0})", remembered));
 }
 
 int Holders() { return holders; }

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/RectTransform.h"
 #include "Startup/GamePause.h"
 
 using Korvel::FirebaseService::FirebaseRemote;
@@ -44,6 +45,10 @@ void NewVersionUpdatePopup::Start() {
     laterBtn->onClick.AddListener([this] { LaterClick(); });
     laterBtn->gameObject()->SetActive(!forceUpdate);
   }
+  // Alone on the card, the update button moves to its middle.
+  if (forceUpdate && updateBtn)
+    if (auto* rt = updateBtn->gameObject()->GetComponent<Engine::UI::RectTransform>())
+      rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
 }
 
 void NewVersionUpdatePopup::OnEnable() {

@@ -6,7 +6,7 @@
 //   firebaseAppInstanceId    the id once known (process-wide; the IronSource manager's user id);
 //                            logged as "Firebase App Instance Id: " + id
 //
-// Place one of it or the start-up services' InitSDK in a scene, not both: a second Adjust back-end is refused.
+// The start-up services' InitSDK adds it in the splash scene; add no second one (a second Adjust back-end is refused).
 #include <string>
 
 #include "Platform/Engine/Component.h"

@@ -59,7 +59,7 @@ void BuildUpdatePopup(NewVersionChecker* checker, Engine::GameObject* canvas) {
                .bold = false,
                .at = {0, 50},
                .box = {800, 150}});
-  // With the later button hidden (a forced update) the update button stays where it is: no jump on start.
+  // Side by side; a forced update hides "Later" and centres "Update".
   Engine::UI::Button* update = Button(card, {.name = "UpdateBtn",
                                              .text = "Update",
                                              .art = "Buttons/ButtonGreen",
