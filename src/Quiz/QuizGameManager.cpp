@@ -134,6 +134,9 @@ void QuizGameManager::StartWaitAnswer() {
     Engine::Log::Error("Quiz: no question to ask");
     return;
   }
+  // For developers and scripted runs: which character this question asks for.
+  Engine::Log::Info(Engine::Log::Format("Quiz: question {0} of {1}, character {2}", currentQuestionCount + 1,
+                                        listIdQuestionCurrent.size(), CurrentId()));
   waitAnswer_ = StartCoroutine(WaitAnswer());
 }
 

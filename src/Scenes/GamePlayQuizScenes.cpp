@@ -212,7 +212,7 @@ void BuildEmojiMenu(GameObject& root) {
   GameObject* cover = Panel(&root, {.name = "QuestionCover", .art = "Panels/QuestionCover", .fallback = kPurple,
                                     .raycast = false, .anchor = kBottomLeft, .at = {540, 1560}, .box = {900, 320}})
                           ->gameObject();
-  Label(cover, {.name = "Mark", .text = "?   ?", .size = 150, .box = {800, 240}});
+  Label(cover, {.name = "Mark", .text = "?  +  ?", .size = 140, .box = {800, 240}});
   menu->questionObj = cover;
   BuildCountIn(root, menu);
 }

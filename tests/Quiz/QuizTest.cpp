@@ -7,6 +7,7 @@
 
 #include "Audio/AudioManager.h"
 #include "Ads/API.h"
+#include "Ads/AdsFake.h"
 #include "Audio/AudioObjectController.h"
 #include "Canvas/PopupAnimatorController.h"
 #include "Foundation/Random.h"
@@ -214,6 +215,22 @@ TEST_F(VoiceQuizTest, APauseLeftOverFromALateAdNeverFreezesTheNextQuestionsClock
   EXPECT_NEAR(manager->RemainingTime(), 9, 1e-6);
 }
 
+TEST_F(VoiceQuizTest, ARewardedAnswerArrivingAfterTheSceneWentReachesNobody) {
+  FramesUntilAnswerPhase();
+  menu->HintBtnClick();
+  ASSERT_TRUE(API::Instance()->HaveFakeAdShowing());
+  EXPECT_TRUE(manager->pauseAnswer);
+  Engine::SceneManager::Register("Empty", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadScene("Empty");  // the scene goes while the panel is up (it lives on)
+  Frame();
+  Frame();
+  ASSERT_EQ(Quiz::QuizGameManager::Instance(), nullptr);
+  Engine::LogCapture log;
+  API::Instance()->fullScreenAdsFake->Close();
+  Frame();
+  EXPECT_FALSE(log.ContainsSubstring("twice"));
+}
+
 TEST_F(VoiceQuizTest, PlayAgainReplaysTheSameCharacterAndSkipMovesOnWithItCrossedOut) {
   FramesUntilAnswerPhase();
   const int asked = manager->CurrentId();
@@ -298,6 +315,91 @@ TEST_F(VoiceQuizTest, AMissingClipGivesASilentQuestionOfLengthZeroWithOneLine) {
   Engine::LogCapture log;
   EXPECT_EQ(GuessVoiceGameManager::Instance()->SoundLength(Korvel::Audio::eSoundName::None), 0);
   EXPECT_TRUE(log.ContainsSubstring("no clip for the sound None"));
+}
+
+struct RateCase {
+  int question;  // 0-based within the cycle
+  bool rated;
+  int countShowRate;
+  bool pushed;
+};
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << "question " << c.question + 1 << (c.rated ? ", rated" : "") << ", count " << c.countShowRate;
+}
+
+class RatePromptTest : public VoiceQuizTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RatePromptTest, TheRatingPopupComesSixSecondsInOverTheConfiguredQuestionOnlyAndNeverOnceRated) {
+  const RateCase& c = GetParam();
+  GameData::Instance()->SetRated(c.rated);
+  manager->currentQuestionCount = c.question;
+  manager->PlayAgain();
+  FramesUntilAnswerPhase();
+  RightCard()->MainBtnClick();
+  auto* correct =
+      dynamic_cast<Quiz::QuizCorrectPopup*>(CanvasManager::Instance()->FindEnabling(eUIName::GuessVoiceCorrectPopup));
+  ASSERT_NE(correct, nullptr);
+  Frame();
+  EXPECT_EQ(correct->countShowRate, 3) << "the shipped rating question, while CanShow";
+  correct->countShowRate = c.countShowRate;
+  Run(5.9);
+  EXPECT_FALSE(Showing(eUIName::RatePopup));
+  Run(0.2);
+  EXPECT_EQ(Showing(eUIName::RatePopup), c.pushed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatePromptTest,
+                         ::testing::Values(RateCase{2, false, 3, true}, RateCase{1, false, 3, false},
+                                           RateCase{3, false, 3, false}, RateCase{2, true, 3, false},
+                                           RateCase{0, false, 1, true}, RateCase{2, false, -1, false}));
+
+// With the next-question interstitial on after every second result: none after the first right answer, one
+// after the second; a shown one restarts the count, one not shown (remove-ads) keeps it.
+class NextInterstitialTest : public QuizSceneTest {
+ protected:
+  void SetUp() override {
+    QuizSceneTest::SetUp();
+    Serve(R"({"ShowAdConfig": {"InterNextQuestion": true, "CountInterNextQuestion": 2},
+              "ApiInfor": {"InterstitialInterval": 0, "LevelStartShowInter": 0}})");
+    Open("GamePlayGuessVoice");
+    for (int i = 0; i < 60 && !API::adsConfigLoaded; ++i) Frame();
+    ASSERT_TRUE(API::adsConfigLoaded);
+  }
+  // Answers the current question right and presses Next once it shows; answers whether an ad came up.
+  bool RightThenNext() {
+    FramesUntilAnswerPhase();
+    RightCard()->MainBtnClick();
+    auto* correct =
+        dynamic_cast<Quiz::QuizCorrectPopup*>(CanvasManager::Instance()->FindEnabling(eUIName::GuessVoiceCorrectPopup));
+    Run(6.1);
+    if (Showing(eUIName::RatePopup)) CanvasManager::Instance()->Pop(eUIName::RatePopup);
+    correct->NextQuestionBtnClick();
+    Frame();
+    return API::Instance()->HaveFakeAdShowing();
+  }
+  void CloseAd() {
+    Run(6.1);
+    API::Instance()->fullScreenAdsFake->Close();
+    Run(0.5);
+  }
+};
+
+TEST_F(NextInterstitialTest, EverySecondResultRequestsOneAndOnlyAShownOneRestartsTheCount) {
+  EXPECT_FALSE(RightThenNext());
+  Run(0.5);
+  EXPECT_EQ(manager->CurrentCountShowInterEndGame, 1);
+  EXPECT_TRUE(RightThenNext());
+  CloseAd();
+  EXPECT_EQ(manager->CurrentCountShowInterEndGame, 0);
+  EXPECT_EQ(manager->currentQuestionCount, 2) << "the question moved on after the ad";
+
+  API::Instance()->SetIsRemoveAds(true);
+  EXPECT_FALSE(RightThenNext());
+  Run(0.5);
+  EXPECT_FALSE(RightThenNext()) << "asked, refused: no ad with remove-ads";
+  Run(0.5);
+  EXPECT_EQ(manager->CurrentCountShowInterEndGame, 2) << "a refused ad leaves the count for the next press";
+  EXPECT_EQ(manager->currentQuestionCount, 4);
 }
 
 // ---- the emoji quiz ----

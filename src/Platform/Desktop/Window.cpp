@@ -91,6 +91,10 @@ struct Window {
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
     float w = windowSize.y, h = windowSize.x;
+    // The minimum size turns with the window, or a landscape minimum would widen the portrait window.
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    if (minW > 0 && minH > 0 && (minW > minH) != (w > h)) SDL_SetWindowMinimumSize(window, minH, minW);
     float fit = std::min({1.0f, usable.w * 0.95f / w, usable.h * 0.95f / h});
     SDL_SetWindowSize(window, int(w * fit), int(h * fit));
     Measure();
