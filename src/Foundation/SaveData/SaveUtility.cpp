@@ -83,7 +83,12 @@ ReadResult ReadValueFile(eData key, std::string_view deviceId) {
     return result;
   }
   Scramble(*bytes, deviceId);
-  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return DecodeValueText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+ReadResult DecodeValueText(std::string_view text) {
+  ReadResult result;
+  result.kind = ReadResult::Failed;
   std::optional<nlohmann::json> document = Engine::Json::Parse(text, &result.failure);
   if (!document) return result;
   if (!document->is_object()) {

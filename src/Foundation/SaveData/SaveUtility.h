@@ -47,14 +47,15 @@ struct ReadResult {
   nlohmann::json value;  // the "value" member when Read
   std::string failure;   // why, when Failed
 };
-ReadResult ReadValueFile(eData key, std::string_view deviceId);
-void LogUnreadable(eData key, std::string_view failure);  // the error line of an unreadable file
-void LogUnreadableKey(eData key);                        // the info line before it
-void SetAsideUnreadable(eData key, std::string_view deviceId);  // keeps the damaged file before the rewrite
 // Whether every number of the stored JSON survived reading into its type: `readBack` is the value read,
 // written again. A number out of its type's range (an int past 2^31 - 1, a float past its largest) or a
 // fraction read into an integer would otherwise wrap or round silently; false with why.
 bool NumbersKept(const nlohmann::json& stored, const nlohmann::json& readBack, std::string* why);
+ReadResult ReadValueFile(eData key, std::string_view deviceId);
+ReadResult DecodeValueText(std::string_view text);  // the unscrambled content of a file
+void LogUnreadable(eData key, std::string_view failure);  // the error line of an unreadable file
+void LogUnreadableKey(eData key);                        // the info line before it
+void SetAsideUnreadable(eData key, std::string_view deviceId);  // keeps the damaged file before the rewrite
 
 // Floats are written in their shortest exact form (1.0, 0.2), which reads back to the same float.
 double ShortestFloat(float value);
@@ -65,6 +66,16 @@ nlohmann::json ToJsonValue(const T& value) {
   } else {
     return nlohmann::json(value);
   }
+}
+// What LoadData does with a file's content: true and out set to the stored value, else false with why.
+template <class T>
+bool DecodeStored(ReadResult& result, T& out) {
+  T parsed{};
+  if (result.kind != ReadResult::Read || !Engine::Json::TryRead(result.value, parsed, &result.failure) ||
+      !NumbersKept(result.value, ToJsonValue(parsed), &result.failure))
+    return false;
+  out = std::move(parsed);
+  return true;
 }
 }  // namespace detail
 
@@ -93,14 +104,10 @@ class SaveUtility {
       SaveData(filename, vl);
       return;
     }
-    if (result.kind == detail::ReadResult::Read) {
-      T parsed{};
-      if (Engine::Json::TryRead(result.value, parsed, &result.failure) &&
-          detail::NumbersKept(result.value, detail::ToJsonValue(parsed), &result.failure)) {
-        value = parsed;
-        vl = std::move(parsed);
-        return;
-      }
+    if (T parsed{}; detail::DecodeStored(result, parsed)) {
+      value = parsed;
+      vl = std::move(parsed);
+      return;
     }
     detail::LogUnreadableKey(filename);
     detail::SetAsideUnreadable(filename, GetUDID());
