@@ -1,6 +1,7 @@
 #include "GameData/GameData.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Foundation/EventDispatcher.h"
 #include "Platform/Engine/Log.h"
@@ -69,13 +70,22 @@ int GameData::TotalValueOfCurrency(ItemResourceType type) const {
   }
 }
 
+namespace {
+// A balance stops at the ends of its type instead of wrapping (a reward on a full purse once made it negative).
+int Saturated(int balance, int change) {
+  int sum = 0;
+  if (!__builtin_add_overflow(balance, change, &sum)) return sum;
+  return change > 0 ? INT_MAX : INT_MIN;
+}
+}  // namespace
+
 void GameData::AddCurrency(ItemResourceType type, int value) {
   if (type == ItemResourceType::Diamond) {
-    SetDiamond(Data.Diamond + value);
-    DiamondFake += value;
+    SetDiamond(Saturated(Data.Diamond, value));
+    DiamondFake = Saturated(DiamondFake, value);
   } else if (type == ItemResourceType::Coin) {
-    SetCoin(Data.Coin + value);
-    CoinFake += value;
+    SetCoin(Saturated(Data.Coin, value));
+    CoinFake = Saturated(CoinFake, value);
   }
   Korvel::EventDispatcher::PostEvent(Korvel::EventID::UpdateData, this);
 }

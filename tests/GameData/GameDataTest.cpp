@@ -1,6 +1,8 @@
 // The player profile: first launch, write-through setters and the operations over the stored values.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -111,6 +113,20 @@ TEST_F(GameDataTest, CurrencyOperationsSaveFollowTheDisplayCopyAndPostUpdateData
   EXPECT_EQ(profile->TotalValueOfCurrency(ItemResourceType::Diamond), 7);
   EXPECT_EQ(profile->DiamondFake, 7);
   EXPECT_EQ(posts, 4);
+}
+
+TEST_F(GameDataTest, ABalanceStopsAtTheEndsOfItsTypeInsteadOfWrapping) {
+  GameData* profile = MakeProfile();
+  profile->SetCurrency(ItemResourceType::Coin, INT_MAX - 5);
+  profile->AddCurrency(ItemResourceType::Coin, 100);
+  EXPECT_EQ(profile->Coin(), INT_MAX);
+  EXPECT_EQ(profile->CoinFake, INT_MAX);
+  EXPECT_EQ(Stored("Coin"), R"({"value":2147483647})");
+  profile->SetCurrency(ItemResourceType::Diamond, INT_MIN + 1);
+  profile->AddCurrency(ItemResourceType::Diamond, -10);
+  EXPECT_EQ(profile->Diamond(), INT_MIN);
+  profile->AddCurrency(ItemResourceType::Coin, -7);
+  EXPECT_EQ(profile->Coin(), INT_MAX - 7) << "ordinary changes are plain sums";
 }
 
 TEST_F(GameDataTest, SettingSkinSelectedIDToItsCurrentValueWritesNoFile) {
