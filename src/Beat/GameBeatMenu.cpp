@@ -1,7 +1,10 @@
 #include "Beat/GameBeatMenu.h"
 
+#include "Ads/API.h"
+#include "Analytics/TrackingManagerCustom.h"
 #include "Beat/ThrumboBeatGameManager.h"
 #include "Canvas/CanvasManager.h"
+#include "FirebaseServices/FirebaseRemote.h"
 #include "Flow/SceneLoadManager.h"
 #include "Foundation/EventDispatcher.h"
 #include "GameData/CharacterResourceData.h"
@@ -19,6 +22,30 @@ using Korvel::EventDispatcher;
 using Korvel::EventID;
 using Korvel::UIManager::CanvasManager;
 using Korvel::UIManager::eUIName;
+using Korvel::FirebaseService::FirebaseRemote;
+using ButtonName = TrackingManagerCustom::ButtonName;
+using ScreenName = TrackingManagerCustom::ScreenName;
+
+namespace {
+
+API* Ads() { return API::IsInstanceValid() ? API::Instance() : nullptr; }
+
+Korvel::FirebaseService::ShowAdConfig AdConfig() {
+  FirebaseRemote* remote = FirebaseRemote::Instance();
+  return remote ? remote->GetShowAdConfig() : Korvel::FirebaseService::ShowAdConfig{};
+}
+
+bool NormalMode() { return GameManager::gameModeSelect == AnalyticID::GameModeName::beat_normal; }
+
+void ReportButton(ButtonName button, ScreenName open = ScreenName::None, ScreenName close = ScreenName::None) {
+  TrackingManagerCustom::TrackingGameScreenButtonClick(button, open, close, 0, "None", 0);
+}
+
+bool FreePassReady() {
+  return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire) && GameData::allDataLoaded;
+}
+
+}  // namespace
 
 void GameBeatMenu::Start() {
   if (replayBeatBtn) replayBeatBtn->onClick.AddListener([this] { ReplayBeatBtnClick(); });
@@ -30,6 +57,17 @@ void GameBeatMenu::Start() {
   TintByTheme();
   BuildPicker();
   ShowModeDecorations();
+  StartCoroutine(RefreshFreeCharacters());
+}
+
+// The free-character pass runs once the remote lists are in, which may be after the picker was built (a
+// first start straight into the stage): run it for this mode and take the marks again, so a free
+// character does not wear its lock until the next entry.
+Engine::Routine GameBeatMenu::RefreshFreeCharacters() {
+  co_await Engine::WaitUntil{&FreePassReady};
+  if (GameConfig* config = GameConfig::Instance()) config->CheckCharacterBeatUnlock(GameManager::gameModeSelect);
+  for (const auto& [index, item] : listSelectBeatItemControl)
+    if (item) item->RefreshUnlockState();
 }
 
 void GameBeatMenu::Init(const Korvel::UIManager::UIArgs& args) { BaseUI::Init(args); }
@@ -120,15 +158,54 @@ bool GameBeatMenu::IsFullCharacterBeat() const {
   return true;
 }
 
-void GameBeatMenu::ReplayBeatBtnClick() { EventDispatcher::PostEvent(EventID::RemoveAllBeat); }
+void GameBeatMenu::ReplayBeatBtnClick() {
+  ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance();
+  API* api = Ads();
+  if (AdConfig().InterResetBeat && api) {
+    if (manager) manager->IsWatingShowAd = true;
+    // The stage clears when the ad has closed, shown or not.
+    api->ShowFull(Korvel::Ads::AdCallback(this,
+                                          [](bool shown) {
+                                            ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance();
+                                            if (manager) {
+                                              if (shown) manager->CheckWaitTimeAutoShowInter();
+                                              manager->IsWatingShowAd = false;
+                                            }
+                                            EventDispatcher::PostEvent(EventID::RemoveAllBeat);
+                                          }),
+                  AnalyticID::LocationTracking::reset_beat, {}, true, true);
+  } else {
+    EventDispatcher::PostEvent(EventID::RemoveAllBeat);
+  }
+  ReportButton(ButtonName::BtnReplayBeat);
+}
 
 void GameBeatMenu::BackHomeBtnClick() {
-  if (SceneLoadManager* loader = SceneLoadManager::Instance())
-    loader->LoadSceneHome(true, SceneLoadManager::Mode::Single, false, 0);
+  ReportButton(ButtonName::BtnBackHome, ScreenName::MenuHome,
+               NormalMode() ? ScreenName::MenuBeatNormal : ScreenName::MenuBeatHorror);
+  auto goHome = [] {
+    if (SceneLoadManager* loader = SceneLoadManager::Instance())
+      loader->LoadSceneHome(true, SceneLoadManager::Mode::Single, false, 0);
+  };
+  API* api = Ads();
+  if (!AdConfig().InterGameBeatBackHome || !api) {
+    goHome();
+    return;
+  }
+  if (ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance()) manager->IsWatingShowAd = true;
+  api->ShowFull(Korvel::Ads::AdCallback(this,
+                                        [goHome](bool shown) {
+                                          ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance();
+                                          if (manager && shown) manager->StopWaitTimeAutoShowInter();
+                                          goHome();
+                                        }),
+                AnalyticID::LocationTracking::game_beat_back_home, {}, true, true);
 }
 
 void GameBeatMenu::SettingBtnClick() {
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->Push(eUIName::SettingPopup);
+  ReportButton(NormalMode() ? ButtonName::BtnSettingBeatNormal : ButtonName::BtnSettingBeatHorror,
+               ScreenName::PopupSetting);
 }
 
 void GameBeatMenu::TutorialBtnClick() {

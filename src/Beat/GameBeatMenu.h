@@ -10,8 +10,13 @@
 //   ActiveShowAdLoadingObj(on) / SetShowAdLoadingTxt(text)   the ad overlay
 //   EnableGridLayout(on)        the picker grid's layout on or off
 //   IsFullCharacterBeat()       every slot 0 … n−1 holds a character
-//   ReplayBeatBtnClick()        clears the stage (RemoveAllBeat on the bus)
-//   BackHomeBtnClick() / SettingBtnClick() / HowToPlayBtnClick() (nothing) / TutorialBtnClick()
+//   ReplayBeatBtnClick()        clears the stage (RemoveAllBeat on the bus); with the remote InterResetBeat
+//                               after an interstitial ("reset_beat"), once it has closed, shown or not
+//   BackHomeBtnClick()          home; with InterGameBeatBackHome after an interstitial
+//                               ("game_beat_back_home"), whose showing stops the automatic countdown
+//   SettingBtnClick() / HowToPlayBtnClick() (nothing) / TutorialBtnClick()
+//   Every button reports its press (TrackingGameScreenButtonClick). Once the remote lists are in, the
+//   free characters of the mode are unlocked and the picker takes its marks again.
 //   SlotUnderPointer(hits, dragged)   the slot of the first hit that is not the dragged object
 //
 // Keyboard play (BeatKeyboardPlay on the same object): 1–7 select a slot, M mutes it, S solos it, Delete
@@ -82,6 +87,7 @@ class GameBeatMenu : public Korvel::UIManager::SingletonUI<GameBeatMenu> {
   void TintByTheme();
   void BuildPicker();
   void ShowModeDecorations();
+  Engine::Routine RefreshFreeCharacters();
 };
 
 }  // namespace Thrumbo

@@ -14,7 +14,11 @@
 //   CheckRevive() / Revive()    a revive offer (limited by maxCountShowRevive) / back to playing
 //   SkipLevel / ReplayLevel     reported; a skip moves the profile's level on
 //   CollectResources / AddScore the play's counters (coins and diamonds only)
-//   Tracking…                   each reports and then counts in the level's stored record
+//   Tracking…                   each reports (the framework analytics manager: the level event with mode
+//                               none, then TrackGamePlay with this play's mode, location gameplay and the
+//                               state) and then counts in the level's stored record
+//
+// While it lives, TrackingManagerCustom::RunningGameMode answers its gameMode (the screen reports' mode).
 //
 // Delayed popups run on the manager and die with it (a scene change drops them). The base's popup steps
 // only log: a mode that reaches them pushes its own popup.
@@ -55,6 +59,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
   virtual bool CanCheckGameplay() const;
   bool IsGamePlayStatus(GamePlayState state) const { return gameplayStatus == state; }
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -88,4 +93,5 @@ class GameManager : public SingletonBehaviour<GameManager> {
   int coinCollected_ = 0;
   int diamondCollected_ = 0;
   bool listening_ = false;
+  static inline const GameManager* runningModeOwner_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Beat/SelectBeatItemUIController.h"
 
+#include "Ads/API.h"
+#include "Analytics/TrackingManagerCustom.h"
 #include "Beat/GameManager.h"
 #include "Beat/ThrumboBeatGameManager.h"
 #include "GameData/CharacterResourceData.h"
@@ -12,6 +14,7 @@
 namespace Thrumbo {
 
 using ButtonName = TrackingManagerCustomIds::ButtonName;
+using ScreenName = TrackingManagerCustomIds::ScreenName;
 
 void SelectBeatItemUIController::Start() {
   if (wired_ || !mainBtn) return;
@@ -22,11 +25,15 @@ void SelectBeatItemUIController::Start() {
 void SelectBeatItemUIController::Init(int index, const ::CharacterResourceInfo* info) {
   Index = index;
   CharacterResourceInfo = info;
-  const GameData* profile = GameData::Instance();
-  ItemUnlocked = profile && profile->CheckCharacterBeatUnlock(index, GameManager::gameModeSelect);
-  const GameConfig* config = GameConfig::Instance();
-  ItemRewardAd = config && config->IsCharacterBeatRewardAd(index, GameManager::gameModeSelect);
   if (!info) Engine::Log::Warning(Engine::Log::Format("SelectBeatItem: character {0} has no table entry", index));
+  RefreshUnlockState();
+}
+
+void SelectBeatItemUIController::RefreshUnlockState() {
+  const GameData* profile = GameData::Instance();
+  ItemUnlocked = profile && profile->CheckCharacterBeatUnlock(Index, GameManager::gameModeSelect);
+  const GameConfig* config = GameConfig::Instance();
+  ItemRewardAd = config && config->IsCharacterBeatRewardAd(Index, GameManager::gameModeSelect);
   UpdateUI();
 }
 
@@ -71,17 +78,32 @@ void SelectBeatItemUIController::UnlockWithAd(Action callback) {
   auto onClosed = [self, callback = std::move(callback)](bool rewarded) {
     SelectBeatItemUIController* item = self.get();
     ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance();
-    if (manager) manager->IsWatingShowAd = false;
-    if (!item || !rewarded) return;
+    if (!item || !rewarded) {
+      if (manager) manager->IsWatingShowAd = false;
+      return;
+    }
+    if (manager) {
+      manager->CheckWaitTimeAutoShowInter();  // an ad was just watched: a full period before the next
+      manager->IsWatingShowAd = false;
+    }
     item->ItemUnlocked = true;
     item->ItemRewardAd = false;
     item->UpdateUI();
-    if (GameData* profile = GameData::Instance())
-      profile->UnlockCharacterBeat(item->Index, GameManager::gameModeSelect);
+    const auto mode = GameManager::gameModeSelect;
+    if (GameData* profile = GameData::Instance()) profile->UnlockCharacterBeat(item->Index, mode);
     if (callback) callback();
+    TrackingManagerCustom::TrackingUnlockBeat(item->Index, mode);
   };
-  if (RewardedAd) RewardedAd(std::move(onClosed), button);
-  else onClosed(false);
+  if (RewardedAd) {
+    RewardedAd(std::move(onClosed), button);
+  } else if (API* api = API::IsInstanceValid() ? API::Instance() : nullptr) {
+    api->ShowReward(Korvel::Ads::AdCallback(std::move(onClosed)), button);
+  } else {
+    Engine::Log::Warning("SelectBeatItem: no ad facade; the character stays locked");
+    onClosed(false);
+  }
+  TrackingManagerCustom::TrackingGameScreenButtonClick(ButtonName::BtnSelectBeatAd, ScreenName::None, ScreenName::None,
+                                                       0, "None", 0);
 }
 
 void SelectBeatItemUIController::SetHighlighted(bool on) {

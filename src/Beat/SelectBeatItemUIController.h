@@ -4,6 +4,7 @@
 //
 //   Init(index, info)         the character index and its table entry (null: an item without an icon
 //                             that no slot accepts); unlock and ad marks from the profile and remote lists
+//   RefreshUnlockState()      the unlock and ad state read again (after the free-character pass)
 //   UpdateUI()                marks and the theme's icon (horror themes: the horror icon; Home: unchanged)
 //   SelectBeatItem(select)    on stage (icon greyed) or back in the picker
 //   CanDrag()                 not on stage
@@ -11,8 +12,11 @@
 //   UnlockWithAd(callback)    the rewarded-ad unlock; on success stored for good, then the callback
 //   SetHighlighted(on)        keyboard play: the picker's highlight frame
 //
-// Rewarded ads: `RewardedAd` is how the item asks for one; unset, the request ends at once without a
-// reward (the item stays locked). The ad flows of the stage plug in there.
+// Rewarded ads go through the ad facade (ShowReward, button BtnUnlockBeatAdNormal or …Horror by mode);
+// `RewardedAd`, when set, takes the request instead (tools and tests). Without either the request ends at
+// once without a reward (the item stays locked). A reward unlocks for good in the mode (stored), restarts
+// the automatic-interstitial period, runs the callback (a drop places the character), then reports
+// TrackingUnlockBeat; the request itself reports the BtnSelectBeatAd press.
 #include <functional>
 #include <memory>
 
@@ -58,6 +62,7 @@ class SelectBeatItemUIController : public Engine::Component {
   void Start() override;
   void Init(int index, const ::CharacterResourceInfo* info);
   void UpdateUI();
+  void RefreshUnlockState();  // the unlock and ad marks read again from the profile and remote lists
   void SelectBeatItem(bool select);
   void MainBtnClick();
   void UnlockWithAd(Action callback);

@@ -108,13 +108,16 @@ TEST_P(BarGridTest, TwentyBarsLieOnTheGridUnderJitteredFrames) {
   const GridCase& c = GetParam();
   OpenStage(c.theme);
   ASSERT_FLOAT_EQ(manager->BarSeconds(), static_cast<float>(c.bar));
+  // The grid alone: no automatic interstitial (its panel would stop game time) in these 20 bars.
+  GameData::Instance()->SetRemoveAds(true);
+  manager->CheckWaitTimeAutoShowInter();
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> spread(1 - c.jitter, 1 + c.jitter);
   Place(0, 0);
   Place(1, 1);
   std::vector<int64_t> bars;
   const int64_t barFrames = SecondsToFrames(c.bar);
-  while (manager->BarsPosted() <= 20) {
+  for (int step = 0; manager->BarsPosted() <= 20 && step < 20 * 9.6 * 30 * 2; ++step) {
     const int posted = manager->BarsPosted();
     Engine::Runtime::Step(spread(rng) / 30.0);
     if (manager->BarsPosted() != posted || bars.empty()) bars.push_back(LastPlay(Slot(0)));

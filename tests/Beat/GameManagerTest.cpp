@@ -2,6 +2,7 @@
 // the level statistics stored in the profile.
 #include <gtest/gtest.h>
 
+#include "Analytics/TrackingManager.h"
 #include "Beat/GameManager.h"
 #include "Foundation/EventDispatcher.h"
 #include "GameData/ProfileFixture.h"
@@ -10,6 +11,26 @@
 namespace {
 
 using State = GameManager::GamePlayState;
+
+// Records what the framework analytics manager hands its back-ends, as "list:name key=value:type …".
+class Journal : public Korvel::Analytics::IAnalytic {
+ public:
+  Journal(std::string list, std::vector<std::string>& out) : list_(std::move(list)), out_(out) {}
+  void Init(const std::vector<std::string>&) override {}
+  void TrackEvent(const std::string& name, const Korvel::Analytics::Parameters& parameters) override {
+    static const char* kTypes[] = {"absent", "bool", "int", "int64", "float", "double", "text"};
+    std::string entry = list_ + ":" + name;
+    for (const auto& [key, value] : parameters)
+      entry += " " + key + "=" + KorvelSDK::Runtime::Analytics::TrackingValueText(value) + ":" + kTypes[value.index()];
+    out_.push_back(entry);
+  }
+  void TrackEvent(const std::string& name) override { out_.push_back(list_ + ":" + name); }
+  void ApplicationOnPause(bool) override {}
+
+ private:
+  std::string list_;
+  std::vector<std::string>& out_;
+};
 
 class GameManagerTest : public TestSupport::ProfileTest {
  protected:
@@ -130,6 +151,49 @@ TEST_F(GameManagerTest, SkipAndReplayAreCountedAndASkipMovesTheLevelOn) {
   EXPECT_EQ(profile->CurrentLevel(), 5);
   EXPECT_EQ(Record().replayCount, 1);
   EXPECT_EQ(Record().skipCount, 1);
+}
+
+// Each step reports the level event (mode none; "first" only while its counter is 0) and then the play
+// event with the manager's own mode, location gameplay and the step's state.
+TEST_F(GameManagerTest, EachStepReportsItsLevelEventThenThePlayWithTheModeBeforeCounting) {
+  auto* tracking = Engine::GameObject::Create("TrackingManager")->AddComponent<Korvel::Analytics::TrackingManager>();
+  Frames(1);
+  std::vector<std::string> journal;
+  tracking->Analytics.clear();
+  tracking->LimitedAnalytics.clear();
+  tracking->Analytics.push_back(std::make_unique<Journal>("main", journal));
+  tracking->LimitedAnalytics.push_back(std::make_unique<Journal>("limited", journal));
+  auto play = [](const char* event, const char* state) {
+    return std::string("main:") + event + "_guess_voice level=4:text location=gameplay:text state=" + state + ":text";
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GameManager&)> step;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {"first play", [](GameManager& m) { m.PlayGame(); },
+       {"limited:lv_start", "main:Lv_Start_4", play("game_start", "playing")}},
+      {"second play", [](GameManager& m) { m.PlayGame(); }, {play("game_start", "playing")}},
+      {"first loss", [](GameManager& m) { m.Lose(); }, {"limited:lv_lose", "main:Lv_Lose_4", play("game_end", "lose")}},
+      {"second loss", [](GameManager& m) { m.Lose(); }, {play("game_end", "lose")}},
+      {"replay", [](GameManager& m) { m.ReplayLevel(AnalyticID::LocationTracking::reset_beat); }, {play("game_end", "replay")}},
+      {"skip", [](GameManager& m) { m.SkipLevel(AnalyticID::LocationTracking::reset_beat); }, {play("game_end", "skip")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    profile->SetCurrentLevel(4);
+    GameManager* m = MakeManager();
+    Frames(1);
+    m->gameMode = AnalyticID::GameModeName::guess_voice;
+    journal.clear();
+    c.step(*m);
+    EXPECT_EQ(journal, c.reported);
+    Engine::Destroy(m->gameObject());
+    Frames(1);
+  }
+  EXPECT_EQ(Record().playCount, 2);
+  EXPECT_EQ(Record().loseCount, 2);
 }
 
 TEST_F(GameManagerTest, OnlyCoinsAndDiamondsAreCollectedAndScoreAdds) {

@@ -77,6 +77,7 @@ TEST_F(PlayInputTest, ADropOnAnOccupiedSlotOrBesideEverySlotChangesNothing) {
 TEST_F(PlayInputTest, AnAdLockedCharacterDroppedWithoutAnEarnedRewardStaysInThePicker) {
   OpenStage();
   ASSERT_TRUE(Item(4)->ItemRewardAd);
+  SelectBeatItemUIController::RewardedAd = [](std::function<void(bool)> onClosed, auto) { onClosed(false); };
   Drag(Thrumbo::PickerItemWindow(4), Thrumbo::SlotWindow(0));
   EXPECT_FALSE(Slot(0)->HaveBeat());
   EXPECT_FALSE(Item(4)->ItemUnlocked);

@@ -124,12 +124,6 @@ TEST_F(BeatStageTest, AnAdLockedCharacterIsUnlockedForGoodOnlyByAnEarnedReward) 
   SelectBeatItemUIController* item = Item(4);
   ASSERT_TRUE(item->ItemRewardAd);
 
-  // No ad facade: the request ends at once without a reward.
-  item->UnlockWithAd([this] { Place(0, 4); });
-  EXPECT_FALSE(item->ItemUnlocked);
-  EXPECT_FALSE(Slot(0)->HaveBeat());
-  EXPECT_FALSE(manager->IsWatingShowAd);
-
   std::function<void(bool)> pending;
   TrackingManagerCustomIds::ButtonName asked = TrackingManagerCustomIds::ButtonName::None;
   SelectBeatItemUIController::RewardedAd = [&](std::function<void(bool)> onClosed,
