@@ -281,6 +281,9 @@ void BuildMenu(GameObject& root) {
   menu->objTutorial = tutorialObject;
   tutorialObject->SetActive(false);
 
+  // Toasts ("Success Reward" after a rewarded unlock) over the stage, below the popups.
+  Templates::BuildToastLayer(&root);
+
   root.AddComponent<BeatKeyboardPlay>()->columns = kPickerColumns;
 }
 

@@ -9,6 +9,8 @@
 #include "Ads/ScriptedAdsManager.h"
 #include "BeatFixture.h"
 #include "Canvas/CanvasManager.h"
+#include "Canvas/ToastDisplayItemController.h"
+#include "Canvas/ToastMgr.h"
 #include "Flow/SceneLoadManager.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/BarGrid.h"
@@ -183,6 +185,9 @@ TEST_F(StageAdsTest, DroppingAnAdLockedCharacterPlaysTheRewardedPanelThenPlacesI
   EXPECT_FALSE(Slot(2)->HaveBeat()) << "not before the close";
   Panel()->Close();
   EXPECT_TRUE(Slot(2)->HaveBeat());
+  ASSERT_TRUE(ToastMgr::IsInstanceValid());
+  ASSERT_FALSE(ToastMgr::Instance()->listToastDisplayItem.empty());
+  EXPECT_EQ(ToastMgr::Instance()->listToastDisplayItem[0]->toastText->text, "Success Reward") << "over the stage";
   EXPECT_TRUE(Item(4)->ItemUnlocked);
   EXPECT_TRUE(GameData::Instance()->CheckCharacterBeatUnlock(4, GameModeName::beat_normal));
   EXPECT_FALSE(manager->IsWatingShowAd);
