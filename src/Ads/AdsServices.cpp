@@ -2,6 +2,7 @@
 
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
+#include "Ads/AdmobManager.h"
 #include "Ads/ScriptedAdsManager.h"
 #include "Canvas/CanvasFollowDevice.h"
 #include "Canvas/ScreenKit.h"
@@ -77,7 +78,12 @@ Engine::GameObject* BuildAdsCanvas(Engine::GameObject* parent) {
   return go;
 }
 
+bool gUseAdNetworks = false;
+
 }  // namespace
+
+void UseAdNetworks(bool on) { gUseAdNetworks = on; }
+bool UsingAdNetworks() { return gUseAdNetworks; }
 
 void RegisterAdsTemplates() {
   Engine::Resources::RegisterTemplate(API::kFullScreenTemplate, BuildFullScreenAdsFake);
@@ -95,8 +101,13 @@ API* BuildAdsServices(Engine::GameObject* parent) {
       Label(cover->gameObject(), {.name = "LoadingText", .text = API::kLoadingText, .size = 72, .box = {1200, 120}});
   cover->gameObject()->SetActive(false);
 
-  auto* manager = Engine::GameObject::Create("AdsManager", go)->AddComponent<ScriptedAdsManager>();
-  api->adsManager = manager;
+  if (UsingAdNetworks()) {
+    auto* admob = Engine::GameObject::Create("AdmobManager", go)->AddComponent<AdmobManager>();
+    api->adsManager = admob;
+    api->admobAdsManager = admob;
+  } else {
+    api->adsManager = Engine::GameObject::Create("AdsManager", go)->AddComponent<ScriptedAdsManager>();
+  }
   api->transSpawnAdsFake = canvas;
   api->loadingObj = cover->gameObject();
   api->loadingInfoText = caption;

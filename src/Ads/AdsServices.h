@@ -10,6 +10,11 @@
 //                               "FullScreenAdsFake" (covers the screen, so the pointer reaches nothing
 //                               below; title, countdown, close button); safe to call again
 //   kAdsCanvasSortingOrder      above the scenes' canvases and their toast and dialog overlays
+//   UseAdNetworks(on)           --ads networks: BuildAdsServices builds the network managers instead (the
+//                               IronSource manager as adsManager, the AdMob manager as admobAdsManager),
+//                               which drive the vendor stand-ins; the caller also makes the platform a
+//                               phone's, so the facade asks the managers rather than showing panels
+//   UsingAdNetworks()
 #include "Platform/Engine/GameObject.h"
 
 class API;
@@ -20,5 +25,7 @@ inline constexpr int kAdsCanvasSortingOrder = 1000;
 
 void RegisterAdsTemplates();
 API* BuildAdsServices(Engine::GameObject* parent);
+void UseAdNetworks(bool on);
+bool UsingAdNetworks();
 
 }  // namespace Korvel::Ads

@@ -129,6 +129,21 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
         "not a regular file");
   value("--audio-out", "FILE.wav", "write the exact mix of the run to a WAV file", text(o.audioOut));
   flag("--no-audio", o.noAudio, "no sound card");
+  value("--ads", "MODE",
+        "simulated (default: every ad is a simulated panel) or networks (the AdMob and IronSource managers drive "
+        "the ad network stand-ins)",
+        [&o](const std::string& v) {
+          o.ads = v;
+          return v == "simulated" || v == "networks";
+        });
+  value("--ad-script", "FILE", "what the ad network stand-ins answer (JSON; with --ads networks)",
+        [&o](const std::string& v) {
+          std::error_code ec;
+          if (v.empty() || !std::filesystem::is_regular_file(v, ec)) return false;
+          o.adScript = v;
+          return true;
+        },
+        "not a regular file");
   value("--remote-config", "URL", "fetch the remote configuration from an http(s) address", text(o.remoteConfig));
   flag("--print-remote", o.printRemote, "print every live remote configuration record as JSON and exit");
   flag("--check-content", o.checkContent, "check the generated content and exit (0 when it is complete)");

@@ -35,6 +35,8 @@ struct CommandLine {
   std::string audioOut;
   bool noAudio = false;
   std::string remoteConfig;
+  std::string ads = "simulated";  // simulated | networks
+  std::string adScript;
   bool printRemote = false;
   bool checkContent = false;
 

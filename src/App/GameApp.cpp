@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Ads/AdsServices.h"
 #include "FirebaseServices/PrintRemote.h"
 #include "DevChecks/CheckScenes.h"
 #include "DevChecks/ContentCheck.h"
@@ -10,6 +11,7 @@
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Vendors/AdSim/AdSim.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
@@ -64,6 +66,22 @@ void ApplyConsent(const CommandLine& o) {
   Consent::Desktop::SetMode(mode);
 }
 
+// --ads networks: the platform answers as a phone, so the ad facade drives the network managers and their
+// stand-ins draw their own ads.
+bool ApplyAds(const CommandLine& o) {
+  Vendors::AdSim::SetHeadless(o.headless);
+  if (o.ads == "networks") {
+    Engine::Application::SetPlatformForTests(Engine::RuntimePlatform::Android);
+    Korvel::Ads::UseAdNetworks(true);
+  }
+  std::string error;
+  if (!o.adScript.empty() && !Vendors::AdSim::LoadScriptFile(o.adScript, &error)) {
+    std::cerr << "thrumbo: bad value '" << o.adScript << "' for option '--ad-script' (" << error << ")\n";
+    return false;
+  }
+  return true;
+}
+
 bool ApplyServices(const CommandLine& o) {
   if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);
   if (!o.resourcesDir.empty()) Engine::Resources::SetRoot(o.resourcesDir);
@@ -74,6 +92,7 @@ bool ApplyServices(const CommandLine& o) {
   }
   ApplyConsent(o);
   if (!o.remoteConfig.empty()) Vendors::Firebase::SetRemoteConfigUrl(o.remoteConfig);
+  if (!ApplyAds(o)) return false;
   // Stepped frames outrun the completion thread; waiting for it each frame keeps headless runs repeatable.
   if (o.headless) Vendors::Firebase::SetLockstepCompletions(true);
   if (!o.now.empty() && !Engine::Calendar::FixStartInstant(o.now)) {

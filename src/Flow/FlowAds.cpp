@@ -1,6 +1,7 @@
 #include "Flow/FlowAds.h"
 
 #include "Ads/API.h"
+#include "Ads/AdmobManager.h"
 #include "Ads/AdsManager.h"
 #include "GameData/GameData.h"
 
@@ -34,16 +35,25 @@ bool HasMediation() {
   return api && api->adsManager;
 }
 
-// The managers of this build have no app-open format: none is ever ready, and the splash goes on at its
+// Only the AdMob manager serves app-open ads; without it none is ever ready, and the splash goes on at its
 // time-out as it does when a device has none loaded.
-bool IsAppOpenAdAvailable() { return false; }
+bool IsAppOpenAdAvailable() {
+  API* api = Facade();
+  auto* admob = api ? dynamic_cast<Korvel::Ads::AdmobManager*>(api->admobAdsManager.get()) : nullptr;
+  return admob && admob->IsAppOpenAdAvailable();
+}
 
 bool IsAdmobInterReady() { return HasAdmob() && Facade()->admobAdsManager->IsInterAdReady(true); }
 bool IsMediationInterReady() { return HasMediation() && Facade()->adsManager->IsInterAdReady(true); }
 
 void ShowAppOpen() {
   API* api = Facade();
-  if (!api || !api->CanShowAppOpenNotCheckLevel() || !API::IsAdsFakeMode()) return;
+  if (!api) return;
+  if (auto* admob = dynamic_cast<Korvel::Ads::AdmobManager*>(api->admobAdsManager.get())) {
+    admob->ShowAdIfAvailable(false);
+    return;
+  }
+  if (!api->CanShowAppOpenNotCheckLevel() || !API::IsAdsFakeMode()) return;
   api->ShowAdsFake(AnalyticID::AdsType::app_open, Korvel::Ads::AdCallback([](bool) {}));
 }
 
