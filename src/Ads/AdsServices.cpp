@@ -3,6 +3,7 @@
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
 #include "Ads/AdmobManager.h"
+#include "Ads/IronScrManager.h"
 #include "Ads/ScriptedAdsManager.h"
 #include "Canvas/CanvasFollowDevice.h"
 #include "Canvas/ScreenKit.h"
@@ -102,9 +103,8 @@ API* BuildAdsServices(Engine::GameObject* parent) {
   cover->gameObject()->SetActive(false);
 
   if (UsingAdNetworks()) {
-    auto* admob = Engine::GameObject::Create("AdmobManager", go)->AddComponent<AdmobManager>();
-    api->adsManager = admob;
-    api->admobAdsManager = admob;
+    api->adsManager = Engine::GameObject::Create("IronSourceManager", go)->AddComponent<IronScrManager>();
+    api->admobAdsManager = Engine::GameObject::Create("AdmobManager", go)->AddComponent<AdmobManager>();
   } else {
     api->adsManager = Engine::GameObject::Create("AdsManager", go)->AddComponent<ScriptedAdsManager>();
   }

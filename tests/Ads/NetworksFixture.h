@@ -2,6 +2,7 @@
 // The ad services as `--ads networks` builds them: the platform answers as a phone, the facade drives the
 // AdMob and IronSource managers, and those drive the vendor stand-ins (scripted per test; every call and
 // callback in ads.jsonl of the test's data folder).
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "AdsFixture.h"
 #include "Ads/AdmobManager.h"
 #include "Foundation/Dispatcher.h"
+#include "Platform/Engine/Storage.h"
 #include "Platform/Vendors/AdSim/Testing.h"
 
 namespace AdsTests {
@@ -24,6 +26,8 @@ class NetworksTest : public AdsTest {
     AdsTest::SetUp();
     UseManagers();
     Korvel::Ads::UseAdNetworks(true);
+    std::error_code ec;  // a case run again in one test starts with an empty log
+    std::filesystem::remove(std::filesystem::path(Engine::Storage::DataPath()) / Sim::kLogFileName, ec);
     Engine::BuildScope build;
     Engine::GameObject::Create("Dispatcher")->AddComponent<Korvel::Dispatcher>();
   }

@@ -6,6 +6,7 @@
 #include "Canvas/PopupAnimatorController.h"
 #include "Canvas/SafeArea.h"
 #include "Canvas/ScreenKit.h"
+#include "Ads/CanvasDetechBanner.h"
 #include "Flow/HomeMenu.h"
 #include "Flow/PopupTutorial.h"
 #include "Flow/RatePopup.h"
@@ -122,6 +123,8 @@ void BuildHomeMenu(GameObject& root) {
   CoverBackdrop(&root, "Backgrounds/Home", 0.6f, {0.62f, 0.42f, 0.93f, 1});
   GameObject* safe = Box(&root, {.name = "SafeArea", .stretch = true})->gameObject();
   safe->AddComponent<SafeArea>();
+  // The layout moves up above a banner along the bottom edge (the taller of the networks' strips).
+  safe->AddComponent<Korvel::Ads::CanvasDetechBanner>()->bottom = 145;
 
   Icon(safe, {.name = "Logo", .art = "Panels/Logo", .color = Art("Panels/Logo") ? Color::White() : kYellow, .anchor = {0.5f, 1}, .at = {0, -135},
               .box = {630, 210}});

@@ -650,8 +650,9 @@ bool Present(const std::string& network, const std::string& format, const std::s
     close = s.closeAfter ? *s.closeAfter : (K().headless ? kHeadlessCloseSeconds : -1);
     p.watch = s.watch;
   }
-  After(network, 0, hooks.openedName, unit, Args::object(), hooks.opened);
-  After(network, 0, hooks.impressionName, unit, Args::object(), hooks.impression);
+  // A network without a hook for a step has no such callback: no line either.
+  if (hooks.opened) After(network, 0, hooks.openedName, unit, Args::object(), hooks.opened);
+  if (hooks.impression) After(network, 0, hooks.impressionName, unit, Args::object(), hooks.impression);
   if (s.pays && hooks.paid) {
     After(network, 0, hooks.paidName, unit,
           Args{{"micros", s.payMicros}, {"currency", s.currency}, {"precision", s.precision}},
