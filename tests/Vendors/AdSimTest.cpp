@@ -60,7 +60,9 @@ TEST(AdScriptTest, ParsesWhatItCanAndRefusesTheRestWithAReason) {
     std::string error;
     auto parsed = Sim::ParseScript(c.text, &error);
     EXPECT_EQ(parsed.has_value(), c.ok) << error;
-    if (!c.ok) EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
   }
 }
 
