@@ -36,6 +36,7 @@
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
 #include "Scenes/SceneRegistry.h"
+#include "Support/AnalyticsLines.h"
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Startup/ConsentDecision.h"
 #include "Startup/GDPRPopup.h"
@@ -416,6 +417,17 @@ TEST_F(FlowScenesTest, OfflineTheGameStopsBehindThePopupUntilARetryFindsTheNetwo
   Frames(1);
   EXPECT_TRUE(popup->IsShowing());
   EXPECT_EQ(Engine::Time::timeScale(), 0);
+
+  // What analytics heard: two showings, and the two retries, only the second closing the popup.
+  Frames(30);
+  std::vector<std::string> reports;
+  for (const auto& line : TestSupport::AnalyticsLines(dataDir.path())) {
+    if (line.value("name", "") != "game_screen") continue;
+    const auto& p = line["params"];
+    if (p.value("screen_open", "") == "PopupNoInternet") reports.push_back("shown");
+    if (p.value("button", "") == "BtnRetryNoInternet") reports.push_back("retry closing " + p.value("screen_close", ""));
+  }
+  EXPECT_EQ(reports, (std::vector<std::string>{"shown", "retry closing None", "retry closing PopupNoInternet", "shown"}));
 }
 
 // A first run with a consent region: the form is up over the splash, game time stops, and Home waits for
