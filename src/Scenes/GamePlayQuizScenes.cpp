@@ -9,7 +9,6 @@
 #include "Canvas/AndroidBackButton.h"
 #include "Canvas/ScreenKit.h"
 #include "Effects/EffectTemplates.h"
-#include "Flow/Orientation.h"
 #include "GameData/CharacterResourceData.h"
 #include "GameData/GameConfig.h"
 #include "Platform/Audio/AudioMixer.h"
@@ -52,12 +51,8 @@ constexpr const char* kEmojiLose = "Screens/GuessEmojiLosePopup";
 // scene goes, whichever scene comes next.
 class PortraitWhileAlive : public Engine::Component {
  public:
-  void Awake() override {
-    Flow::RequestOrientation(Engine::ScreenOrientation::Portrait);
-    Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
-  }
+  void Awake() override { Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait); }
   void OnDestroy() override {
-    Flow::RequestOrientation(Engine::ScreenOrientation::LandscapeLeft);
     Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
     Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
   }
@@ -182,7 +177,8 @@ void BuildVoiceMenu(GameObject& root) {
   visualizer->numberOfBars = 12;
   visualizer->barSpacing = 4;
   visualizer->maxBarWidth = 70;
-  visualizer->sensitivity = 400;
+  visualizer->sensitivity = 2500;  // a character loop sits far below full scale, and most of it in the low bands
+  visualizer->minBarWidth = 6;
   visualizer->colorGradient = Korvel::UIManager::LoadVisualizerGradient();
   menu->fillAudioQuestionImg = Bar(sound, {.name = "SoundBar", .value = 0, .color = kGreen, .back = {0, 0, 0, 0.3f},
                                            .at = {0, -120}, .box = {780, 26}});
