@@ -51,18 +51,6 @@ int QuizGameManager::CurrentId() const {
   return listIdQuestionCurrent[static_cast<size_t>(currentQuestionCount)];
 }
 
-void QuizGameManager::Awake() {
-  GameManager::Awake();
-  if (!IsAlive()) return;
-  Engine::Ref<QuizGameManager> self(this);
-  TrackingManagerCustom::RunningGameMode = [self] { return self ? self->gameMode : GameModeName::none; };
-}
-
-void QuizGameManager::OnDestroy() {
-  TrackingManagerCustom::RunningGameMode = nullptr;
-  GameManager::OnDestroy();
-}
-
 // The scene's UI stack pushes the menu on its first frame; the play starts once it stands.
 void QuizGameManager::Start() {
   if (Menu()) {

@@ -67,9 +67,7 @@ class QuizGameManager : public GameManager {
   int CurrentId() const;  // the current question's id, −1 when there is none
   double RemainingTime() const { return remainingTime_; }
 
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void SetUpStart() override;
   void TrackingPlaygame() override;
   void Lose() override;
