@@ -104,6 +104,18 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinASecond) {
   }
 }
 
+// Whether the game has put its own SIGTERM handler in place (the kernel's list of caught signals says so),
+// waiting up to a few seconds for a slow start.
+bool HandlesStopSignals(GameProcess& game) {
+  for (int i = 0; i < 500 && game.Running(); ++i) {
+    std::ifstream status("/proc/" + std::to_string(game.Pid()) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !game.Running();
+}
+
 // Where no frame loop listens (the content check runs none), a stop still ends the run: after the one-second
 // grace with the first signal's status, or at once on a second signal.
 TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
@@ -116,7 +128,7 @@ TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
   const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, 1.6}, {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.4}};
   for (const auto& c : cases) {
     GameProcess game({"--check-content"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(HandlesStopSignals(game)) << game.Output();
     if (!game.Running()) GTEST_SKIP() << "the content check was done before the signal";
     for (int signal : c.signals) {
       game.Signal(signal);
