@@ -1,6 +1,7 @@
 #include "Scenes/SplashScene.h"
 
 #include "Ads/AdsServices.h"
+#include "Ads/IronScrManager.h"
 #include "Analytics/Sdk/SessionTracker.h"
 #include "Analytics/TrackingManager.h"
 #include "Audio/AudioServices.h"
@@ -14,10 +15,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
+#include "Platform/Vendors/LevelPlay/LevelPlay.h"
 #include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/StartupScreens.h"
 #include "Scenes/Templates/ScreenTemplates.h"
+#include "Startup/ConsentDecision.h"
 #include "Startup/InitSDK.h"
 
 namespace Thrumbo {
@@ -68,7 +71,13 @@ void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 // The start-up checks: with no network the game stops behind a popup until a retry finds it again; the
 // consent form when one is required (the splash holds its start-up ad until it is answered); the
 // tracking-permission step (inert here); the update popup when the remote configuration lists newer versions.
-void BuildStartupChecks(Engine::GameObject* root) { Templates::BuildStartupServices(root); }
+// IronSource hears the consent step's decision when it is made, and the recorded one again when its
+// manager starts.
+void BuildStartupChecks(Engine::GameObject* root) {
+  Templates::BuildStartupServices(root);
+  ConsentDecision::SetIronSourceHandler([](bool given) { Vendors::LevelPlay::LevelPlay::SetConsent(given); });
+  Korvel::Ads::IronScrManager::ConsentDecision = [] { return ConsentDecision::Recorded(); };
+}
 
 // The scene loader: every later scene change goes through it, so it lives as long as the services.
 void BuildSceneLoader(Engine::GameObject* root) {
