@@ -453,3 +453,35 @@ TEST_F(FlowScenesTest, TheConsentFormHoldsTheStartUpUntilThePlayerAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The beat card's interstitial: asked after the turn to landscape, the stage loads only once it has
+// closed; switched off remotely, the stage loads at once.
+class HomeSelectInterstitialTest : public FlowScenesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HomeSelectInterstitialTest, TheStageLoadsOnlyAfterTheCardsInterstitialCloses) {
+  const bool inter = GetParam();
+  Vendors::Firebase::Testing::SetServerDocument(inter ? R"({"ShowAdConfig": {"InterHomeSelectMode": true}})"
+                                                      : R"({"ShowAdConfig": {"InterHomeSelectMode": false}})");
+  StartToHome();
+  API* api = API::Instance();
+  ASSERT_NE(api, nullptr);
+  ASSERT_FALSE(api->HaveFakeAdShowing());
+  Tap("CardNormal");
+  EXPECT_EQ(Flow::LastRequestedOrientation(), Engine::ScreenOrientation::LandscapeLeft) << "turned before any ad";
+  Frames(90);  // the loading overlay, then the panel
+  EXPECT_EQ(api->HaveFakeAdShowing(), inter);
+  if (inter) {
+    ASSERT_TRUE(api->fullScreenAdsFake && api->fullScreenAdsFake->titleAds);
+    EXPECT_EQ(api->fullScreenAdsFake->titleAds->text, "Interstitial Ads");
+    EXPECT_EQ(ActiveScene(), "Home") << "the stage waits for the close";
+  }
+  ASSERT_TRUE(FramesUntilClosingAds([] { return ActiveScene() == "GamePlayBeat"; }, 800));
+  EXPECT_EQ(Flow::SelectedMode(), GameModeName::beat_normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, HomeSelectInterstitialTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
+
+}  // namespace
