@@ -8,6 +8,7 @@
 #include "Analytics/TrackingManagerCustom.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Foundation/EventDispatcher.h"
+#include "Startup/ConsentDecision.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
@@ -91,9 +92,8 @@ Engine::Routine IronScrManager::InitWithUserId() {
     userId = AdjustInitializer::firebaseAppInstanceId;
     AdsLog("IronSource Set User Id: " + userId);
   }
-  if (ConsentDecision) {
-    if (std::optional<bool> given = ConsentDecision()) LP::LevelPlay::SetConsent(*given);
-  }
+  initStarted_ = true;
+  ConsentDecision::SetIronSourceHandler([](bool given) { LP::LevelPlay::SetConsent(given); });
   const std::string key = korvelSettings ? korvelSettings->irsAppKey : std::string();
   LP::LevelPlay::Init(key, userId,
                       {LP::LevelPlayAdFormat::BANNER, LP::LevelPlayAdFormat::INTERSTITIAL, LP::LevelPlayAdFormat::REWARDED});
@@ -159,6 +159,7 @@ void IronScrManager::OnDestroy() {
   if (initFailedId_) LP::LevelPlay::OnInitFailed.Remove(initFailedId_);
   if (impressionId_) LP::LevelPlay::OnImpressionDataReady.Remove(impressionId_);
   initSuccessId_ = initFailedId_ = impressionId_ = 0;
+  if (initStarted_) ConsentDecision::SetIronSourceHandler({});
   if (bannerAd) bannerAd->DestroyAd();
 }
 

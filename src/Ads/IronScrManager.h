@@ -14,8 +14,8 @@
 // Interstitials load only at levels the facade's CanShowInter allows. Each impression becomes the
 // impression and revenue reports of the analytics facade (type Mediation, mediation ironSource, USD).
 //
-// ConsentDecision   the consent the player gave (the start-up consent form's record); nullopt: none yet,
-//                   and LevelPlay is told nothing
+// Consent: the start-up consent step's decision reaches LevelPlay before it starts when already taken, and
+// as it comes when taken later.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,9 +32,6 @@ class IronScrManager : public AdsManager {
   static constexpr const char* kRewardUnavailable = "Video Ads are unavailable at the moment";
   static constexpr double kUserIdWaitSeconds = 10;
   static constexpr float kBannerHeight = 136;
-
-  // Where the recorded consent decision comes from (the start-up services set it).
-  static inline std::function<std::optional<bool>()> ConsentDecision;
 
   bool useAdaptiveBanner = false;
   // From the settings asset only: a format without an id is logged and never loads.
@@ -73,6 +70,7 @@ class IronScrManager : public AdsManager {
   void OnImpression(const Vendors::LevelPlay::ImpressionData& data);
 
   int initSuccessId_ = 0, initFailedId_ = 0, impressionId_ = 0;
+  bool initStarted_ = false;  // this manager set the consent handler
 };
 
 }  // namespace Korvel::Ads

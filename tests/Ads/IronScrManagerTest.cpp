@@ -6,6 +6,7 @@
 #include "Ads/IronScrManager.h"
 #include "Analytics/Sdk/AdjustInitializer.h"
 #include "NetworksFixture.h"
+#include "Startup/ConsentDecision.h"
 #include "Platform/Engine/Log.h"
 
 namespace AdsTests {
@@ -20,7 +21,6 @@ class IronSourceTest : public NetworksTest {
 
   void TearDown() override {
     AdjustInitializer::firebaseAppInstanceId.clear();
-    IronScrManager::ConsentDecision = nullptr;
     NetworksTest::TearDown();
   }
   template <class Edit>
@@ -87,7 +87,7 @@ TEST_F(IronSourceTest, WithoutAnAppKeyNothingStartsAndEveryShowClosesFalse) {
 
 // The player's recorded consent goes to LevelPlay before it starts.
 TEST_F(IronSourceTest, TheRecordedConsentIsPassedOnBeforeTheStart) {
-  IronScrManager::ConsentDecision = [] { return std::optional<bool>(false); };
+  ConsentDecision::Tell(false);  // the consent step ended before the manager starts
   AdjustInitializer::firebaseAppInstanceId = "id";
   MakeIronSource();
   ASSERT_TRUE(StartIronSource());
