@@ -144,7 +144,7 @@ void BuildHomeMenu(GameObject& root) {
                                             .textSize = 44,
                                             .textColor = kInk,
                                             .anchor = {0.5f, 0},
-                                            .at = {0, 260},  // clear of the banner along the bottom
+                                            .at = {0, 115},  // the layout itself is inset above a banner
                                             .box = {640, 140}});
   Icon(voice->gameObject(), {.name = "Voice", .art = "Emoji/Voice", .at = {-250, 4}, .box = {96, 96}});
   home->guessVoiceBtn = voice;

@@ -273,7 +273,7 @@ void Internal(double seconds, std::function<void()> fn) {
 }
 
 // ---- drawing (frame thread) ----
-constexpr Engine::Color kBack{0.05f, 0.07f, 0.10f, 0.98f};
+constexpr Engine::Color kBack{0.05f, 0.07f, 0.10f, 1};
 constexpr Engine::Color kStrip{0.93f, 0.93f, 0.90f, 1};
 constexpr Engine::Color kInk{0.12f, 0.12f, 0.14f, 1};
 constexpr Engine::Color kLight{0.95f, 0.95f, 0.95f, 1};
@@ -342,7 +342,7 @@ Panel& FullPanel() {
   auto* button = close->AddComponent<Engine::UI::Button>();
   button->targetGraphic = face;
   button->onClick.AddListener([] { CloseByPlayer(); });
-  AddText(close, "X", 72, kInk, {0.5f, 0.5f}, {0, 0}, {130, 130});
+  AddText(close, "X", 72, kInk, {0.5f, 0.5f}, {0, 0}, {130, 130})->text = "X";
   k.panel.close = close;
   root->SetActive(false);
   return k.panel;
@@ -382,9 +382,8 @@ void SyncBanners(const std::map<std::string, Strip>& strips) {
     }
     if (!view.root) {
       Engine::GameObject* root = Engine::GameObject::Create("BannerAd-" + network, Overlay());
-      auto* img = root->AddComponent<Engine::UI::Image>();
-      img->color = kStrip;
       Rect(root);
+      root->AddComponent<Engine::UI::Image>()->color = kStrip;
       view.root = root;
       view.label = AddText(root, "Label", 40, kInk, {0.5f, 0.5f}, {0, 0}, {1600, 80});
     }
@@ -394,7 +393,7 @@ void SyncBanners(const std::map<std::string, Strip>& strips) {
     rt->SetPivot({0.5f, y});
     rt->SetAnchoredPosition({0, 0});
     rt->SetSizeDelta({0, strip.height});
-    view.label->text = Title(network, "banner").substr(0, Title(network, "banner").size() - 3) + " · unit " + strip.unit;
+    view.label->text = Title(network, "banner") + " · unit " + strip.unit;
     view.root->SetActive(true);
   }
 }

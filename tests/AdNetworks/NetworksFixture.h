@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsFixture.h"
+#include "Ads/AdsFixture.h"
 #include "Ads/AdmobManager.h"
 #include "Foundation/Dispatcher.h"
 #include "Platform/Engine/Storage.h"
