@@ -1,7 +1,6 @@
 #include "Scenes/SplashScene.h"
 
 #include "Ads/AdsServices.h"
-#include "Ads/IronScrManager.h"
 #include "Analytics/Sdk/SessionTracker.h"
 #include "Analytics/TrackingManager.h"
 #include "Audio/AudioServices.h"
@@ -76,7 +75,6 @@ void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 void BuildStartupChecks(Engine::GameObject* root) {
   Templates::BuildStartupServices(root);
   ConsentDecision::SetIronSourceHandler([](bool given) { Vendors::LevelPlay::LevelPlay::SetConsent(given); });
-  Korvel::Ads::IronScrManager::ConsentDecision = [] { return ConsentDecision::Recorded(); };
 }
 
 // The scene loader: every later scene change goes through it, so it lives as long as the services.

@@ -9,7 +9,6 @@
 
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
-#include "Ads/IronScrManager.h"
 #include "Audio/AudioManager.h"
 #include "Canvas/CanvasManager.h"
 #include "FirebaseServices/Core/FirebaseInstance.h"
@@ -447,8 +446,6 @@ TEST_F(FlowScenesTest, TheConsentFormHoldsTheStartUpUntilThePlayerAnswers) {
   EXPECT_FALSE(Vendors::Consent::ConsentForm::IsShowing());
   ASSERT_TRUE(FramesUntilClosingAds([] { return ActiveScene() == "Home"; }, 900));
   EXPECT_EQ(ConsentDecision::Recorded(), true);
-  ASSERT_TRUE(Korvel::Ads::IronScrManager::ConsentDecision);
-  EXPECT_EQ(Korvel::Ads::IronScrManager::ConsentDecision(), true) << "what the IronSource manager passes on";
   EXPECT_TRUE(std::filesystem::exists(dataDir.File(Vendors::Consent::kStoreFile)));
 }
 
