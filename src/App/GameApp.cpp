@@ -12,6 +12,7 @@
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Vendors/AdSim/AdSim.h"
+#include "Platform/Web/WebRequest.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
@@ -93,8 +94,10 @@ bool ApplyServices(const CommandLine& o) {
   ApplyConsent(o);
   if (!o.remoteConfig.empty()) Vendors::Firebase::SetRemoteConfigUrl(o.remoteConfig);
   if (!ApplyAds(o)) return false;
-  // Stepped frames outrun the completion thread; waiting for it each frame keeps headless runs repeatable.
+  // Stepped frames outrun the completion thread and the web workers; waiting for them each frame keeps
+  // headless runs repeatable.
   if (o.headless) Vendors::Firebase::SetLockstepCompletions(true);
+  if (o.headless) Engine::Web::SetLockstep(true);
   if (!o.now.empty() && !Engine::Calendar::FixStartInstant(o.now)) {
     std::cerr << "thrumbo: bad value '" << o.now << "' for option '--now' (expected ISO-8601)\n";
     return false;
@@ -115,6 +118,7 @@ bool OpenAudio(const CommandLine& o) {
 // Worker threads stop first, while everything their jobs use is still there.
 void Shutdown() {
   Engine::Runtime::Quit();
+  Engine::Web::Shutdown();
   Vendors::Firebase::Shutdown();
   Engine::PlayerPrefs::Save();
   Engine::Runtime::Reset();

@@ -1,9 +1,11 @@
 #include "Scenes/SplashScene.h"
 
 #include "Ads/AdsServices.h"
+#include "Analytics/Sdk/RemoteConfig.h"
 #include "Analytics/Sdk/SessionTracker.h"
 #include "Analytics/TrackingManager.h"
 #include "Audio/AudioServices.h"
+#include "FirebaseServices/FirebaseRemote.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Flow/SceneLoadManager.h"
 #include "Flow/SplashSceneManager.h"
@@ -11,6 +13,7 @@
 #include "Foundation/DontDestroy.h"
 #include "GameData/GameConfig.h"
 #include "GameData/GameData.h"
+#include "MoreGames/MoreGamesServices.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
@@ -41,7 +44,9 @@ void BuildMainThreadQueue(Engine::GameObject* root) {
 }
 
 // The remote store: shipped defaults now, fetched values once Firebase is up; the rest waits on its flags.
-void BuildRemoteConfig(Engine::GameObject* root) { Korvel::FirebaseService::CreateRemoteStore(root); }
+Korvel::FirebaseService::FirebaseRemote* BuildRemoteConfig(Engine::GameObject* root) {
+  return Korvel::FirebaseService::CreateRemoteStore(root);
+}
 
 // The content tables, and the start-up pass that unlocks the characters the remote lists mark as free
 // (it waits for the profile and the remote values by itself).
@@ -66,6 +71,21 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // The ad facade with its own canvas above every scene (simulated ad panels on the desktop) and the
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
+
+// The cross-promotion: the catalogue loads by itself once the remote values are final; nothing waits on it.
+void BuildMoreGames(Engine::GameObject* root) { Korvel::MoreGames::BuildMoreGamesServices(root); }
+
+// The SDK's own remote-config component runs its fetch and registers its defaults beside the store's. Its
+// records start as the store's shipped ones, so whichever set the service merges last, a key keeps its value.
+void BuildSdkRemoteConfig(Engine::GameObject* root, const Korvel::FirebaseService::FirebaseRemote& store) {
+  using KorvelSDK::Runtime::RemoteConfig::RemoteConfig;
+  auto* sdk = Engine::GameObject::Create("RemoteConfig", root)->AddComponent<RemoteConfig>();
+  auto& defaults = sdk->defaultRemoteConfigData;
+  static_cast<Korvel::FirebaseService::DailyRewardConfig&>(defaults.dailyRewardConfig) = store.dailyRewardConfigDF;
+  static_cast<Korvel::FirebaseService::FirebaseConfig&>(defaults.firebaseConfig) = store.firebaseConfigDF;
+  static_cast<Korvel::FirebaseService::IAPConfig&>(defaults.iapConfig) = store.iAPConfigDF;
+  static_cast<Korvel::FirebaseService::GameRemote&>(defaults.gameRemote) = store.gameRemoteDF;
+}
 
 // The start-up checks: with no network the game stops behind a popup until a retry finds it again; the
 // consent form when one is required (the splash holds its start-up ad until it is answered); the
@@ -100,13 +120,15 @@ void BuildKeepAliveServices() {
   Engine::GameObject* services = BuildServiceRoot();
   BuildProfile(services);
   BuildMainThreadQueue(services);
-  BuildRemoteConfig(services);
+  Korvel::FirebaseService::FirebaseRemote* store = BuildRemoteConfig(services);
+  if (store) BuildSdkRemoteConfig(services, *store);
   BuildContentConfig(services);
   BuildAnalytics(services);
   BuildAudio(services);
   BuildAds(services);
   BuildSceneLoader(services);
   BuildStartupChecks(services);
+  BuildMoreGames(services);
 }
 
 namespace {

@@ -3,11 +3,15 @@
 #include <cstring>
 #include <random>
 
-#include "ImageBytes.h"
+#include "Support/ImageBytes.h"
 #include "Platform/Web/ImageDecode.h"
 
 namespace WebTests {
 namespace {
+
+using TestSupport::GreyPngBytes;
+using TestSupport::JpegBytes;
+using TestSupport::PngBytes;
 
 using Engine::Web::DecodeImage;
 using Engine::Web::ImageLimits;

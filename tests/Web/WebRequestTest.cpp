@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "ImageBytes.h"
+#include "Support/ImageBytes.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Web/WebRequest.h"
 #include "Support/EngineFixture.h"
@@ -10,6 +10,10 @@
 
 namespace WebTests {
 namespace {
+
+using TestSupport::GreyPngBytes;
+using TestSupport::JpegBytes;
+using TestSupport::PngBytes;
 
 namespace Web = Engine::Web;
 

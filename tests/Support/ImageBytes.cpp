@@ -1,4 +1,4 @@
-#include "ImageBytes.h"
+#include "Support/ImageBytes.h"
 
 #include <png.h>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace WebTests {
+namespace TestSupport {
 namespace {
 
 void AppendPng(png_structp png, png_bytep data, png_size_t size) {
@@ -85,4 +85,4 @@ std::string JpegBytes(int width, int height, std::uint8_t r, std::uint8_t g, std
   return out;
 }
 
-}  // namespace WebTests
+}  // namespace TestSupport
