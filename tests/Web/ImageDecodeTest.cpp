@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 
 #include "Support/ImageBytes.h"
 #include "Platform/Web/ImageDecode.h"
+#include "Support/Fuzz.h"
 
 namespace WebTests {
 namespace {
@@ -90,48 +90,31 @@ TEST(ImageDecodeTest, AnythingButAWholeSmallPngOrJpegIsRefusedWithAReason) {
   }
 }
 
-// A seeded mutation driver over the decode entry: flipped bits, overwritten runs, cuts and splices of a valid
-// PNG and JPEG. Each input either decodes to a consistent image within the limits or is refused; the
-// sanitizer builds turn any out-of-bounds access into a failure.
+// The decode entry under the shared mutation fuzzer, seeded with a valid PNG (colour and grey) and JPEG. Each
+// input either decodes to a consistent image within the limits or is refused with a reason; the sanitizer
+// builds turn any out-of-bounds access into a failure.
 TEST(ImageDecodeTest, MutatedImagesDecodeConsistentlyOrAreRefused) {
   const ImageLimits limits{64, 64};
-  const std::string seeds[] = {PngBytes(24, 16, 0x204060ff), GreyPngBytes(9, 30, 77), JpegBytes(40, 24, 200, 10, 90)};
-  std::mt19937 random(20261230);
   int decoded = 0, refused = 0;
-  for (int round = 0; round < 1500; ++round) {
-    std::string bytes = seeds[round % 3];
-    const int edits = 1 + int(random() % 4);
-    for (int e = 0; e < edits && !bytes.empty(); ++e) {
-      const std::size_t at = random() % bytes.size();
-      switch (random() % 4) {
-        case 0:
-          bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
-          break;
-        case 1:
-          bytes.replace(at, std::min<std::size_t>(4, bytes.size() - at), 4, char(random() % 256));
-          break;
-        case 2:
-          bytes.resize(std::max<std::size_t>(at, 9));
-          break;
-        default:
-          bytes.insert(at, bytes.substr(random() % bytes.size(), 1 + random() % 16));
-          break;
-      }
-    }
-    std::string why;
-    auto image = DecodeImage(Bytes(bytes), limits, &why);
-    if (image) {
-      ++decoded;
-      ASSERT_GT(image->width, 0);
-      ASSERT_LE(image->width, limits.maxWidth);
-      ASSERT_GT(image->height, 0);
-      ASSERT_LE(image->height, limits.maxHeight);
-      ASSERT_EQ(image->rgba.size(), std::size_t(image->width) * image->height * 4);
-    } else {
-      ++refused;
-      ASSERT_FALSE(why.empty());
-    }
-  }
+  const int tried = TestSupport::RunFuzz(
+      "image-decode",
+      [&](std::string_view input) {
+        std::string why;
+        auto image = DecodeImage({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()}, limits, &why);
+        if (!image) {
+          ++refused;
+          ASSERT_FALSE(why.empty());
+          return;
+        }
+        ++decoded;
+        ASSERT_GT(image->width, 0);
+        ASSERT_LE(image->width, limits.maxWidth);
+        ASSERT_GT(image->height, 0);
+        ASSERT_LE(image->height, limits.maxHeight);
+        ASSERT_EQ(image->rgba.size(), std::size_t(image->width) * image->height * 4);
+      },
+      {PngBytes(24, 16, 0x204060ff), GreyPngBytes(9, 30, 77), JpegBytes(40, 24, 200, 10, 90)});
+  EXPECT_GT(tried, 100);
   // Both paths were walked: some mutations are harmless (ancillary bytes), most break the file.
   EXPECT_GT(refused, 0);
   EXPECT_GT(decoded, 0);
