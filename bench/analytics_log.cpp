@@ -61,6 +61,18 @@ void BM_FirebaseEventsInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirebaseEventsInOneFrame)->Unit(benchmark::kMillisecond);
 
+// For comparison: building the same parameters without logging them (what the caller pays either way).
+void BM_FirebaseParametersOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int i = 0; i < kEventsPerFrame; ++i) {
+      const Parameter params[] = {Parameter("screen_open", "MenuHome"), Parameter("level", i),
+                                  Parameter("button_value_float", 0.5)};
+      benchmark::DoNotOptimize(params);
+    }
+  }
+}
+BENCHMARK(BM_FirebaseParametersOnly)->Unit(benchmark::kMillisecond);
+
 void BM_AdjustEventsInOneFrame(benchmark::State& state) {
   ScratchData data;
   Vendors::Adjust::Adjust::Start(Vendors::Adjust::AdjustConfig("demo-app-token", Vendors::Adjust::AdjustEnvironment::Production));

@@ -45,31 +45,38 @@ std::atomic<uint64_t> gRotateBytes{kRotateBytes};
 enum class Op : char { Text = 's', Int = 'i', Double = 'd', Bool = 'b', Null = 'n', Begin = '{', End = '}' };
 constexpr size_t kRecordHeader = sizeof(uint32_t) + sizeof(uint64_t);
 
+using detail::Bytes;
+
+char* Copy(char* at, const void* bytes, size_t n) {
+  std::memcpy(at, bytes, n);
+  return at + n;
+}
+
+// A member's op and key, and room for a value of `valueBytes` after them (answered).
+char* PutKey(Bytes& out, Op op, std::string_view key, size_t valueBytes = 0) {
+  const auto keySize = uint32_t(key.size());
+  char* at = out.Grow(1 + sizeof keySize + key.size() + valueBytes);
+  *at++ = char(op);
+  at = Copy(at, &keySize, sizeof keySize);
+  return Copy(at, key.data(), key.size());
+}
+
+void PutText(Bytes& out, std::string_view key, std::string_view value) {
+  const auto size = uint32_t(value.size());
+  char* at = PutKey(out, Op::Text, key, sizeof size + value.size());
+  Copy(Copy(at, &size, sizeof size), value.data(), value.size());
+}
+
 template <typename T>
-void PutRaw(std::string& out, const T& value) {
-  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+void PutValue(Bytes& out, Op op, std::string_view key, const T& value) {
+  Copy(PutKey(out, op, key, sizeof value), &value, sizeof value);
 }
 
-void PutKey(std::string& out, Op op, std::string_view key) {
-  out.push_back(char(op));
-  PutRaw(out, uint32_t(key.size()));
-  out.append(key);
-}
-
-void PutText(std::string& out, std::string_view key, std::string_view value) {
-  PutKey(out, Op::Text, key);
-  PutRaw(out, uint32_t(value.size()));
-  out.append(value);
-}
-
-void PutInt(std::string& out, std::string_view key, int64_t value) {
-  PutKey(out, Op::Int, key);
-  PutRaw(out, value);
-}
+void PutInt(Bytes& out, std::string_view key, int64_t value) { PutValue(out, Op::Int, key, value); }
 
 struct Chunk {
   std::string path;
-  std::string records;
+  Bytes records;
 };
 
 void FormatRecords(std::string_view records, std::string& json);
@@ -166,13 +173,14 @@ struct State {
   std::condition_variable wake;
   std::condition_variable written;
   std::deque<Chunk> queue;
-  std::vector<std::string> spare;
+  std::vector<Bytes> spare;
   size_t queuedBytes = 0;
   uint64_t seq = 0;         // last sequence number handed out
   uint64_t writtenSeq = 0;  // every line up to this one has been written (or given up on)
   uint64_t dropped = 0;
   uint64_t committed = 0;
   bool flushWanted = false;
+  bool wakeSent = false;  // the writer was woken for a large queue and has not taken it yet
   bool stop = false;
   bool running = false;
   std::thread thread;
@@ -183,7 +191,7 @@ struct State {
   uint64_t timeFrame = ~0ull;
   double timeReal = -1;
   std::string timeText;
-  std::string scratch;
+  Bytes scratch;
   bool scratchBusy = false;
   bool backgroundHooked = false;
 };
@@ -209,12 +217,13 @@ void Run() {
     std::deque<Chunk> chunks;
     chunks.swap(s.queue);
     s.queuedBytes = 0;
+    s.wakeSent = false;
     s.flushWanted = false;
     const uint64_t upTo = s.seq;
     lock.unlock();
     for (const Chunk& chunk : chunks) {
       json.clear();
-      FormatRecords(chunk.records, json);
+      FormatRecords(chunk.records.view(), json);
       file.Write(chunk.path, json);
     }
     lock.lock();
@@ -423,6 +432,14 @@ void StartWriterLocked(State& s) {
 
 }  // namespace
 
+void detail::Bytes::Reserve(size_t atLeast) {
+  const size_t capacity = std::max({atLeast, capacity_ * 2, size_t(256)});
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
 Line::Line(std::string_view vendor, std::string_view call) {
   State& s = S();
   if (s.scratchBusy) {
@@ -453,14 +470,12 @@ Line& Line::Int(std::string_view key, int64_t value) {
 }
 
 Line& Line::Double(std::string_view key, double value) {
-  PutKey(*buffer_, Op::Double, key);
-  PutRaw(*buffer_, value);
+  PutValue(*buffer_, Op::Double, key, value);
   return *this;
 }
 
 Line& Line::Bool(std::string_view key, bool value) {
-  PutKey(*buffer_, Op::Bool, key);
-  buffer_->push_back(value ? 1 : 0);
+  PutValue(*buffer_, Op::Bool, key, char(value ? 1 : 0));
   return *this;
 }
 
@@ -477,7 +492,7 @@ Line& Line::Begin(std::string_view key) {
 
 Line& Line::End() {
   if (depth_ == 0) return *this;
-  buffer_->push_back(char(Op::End));
+  *buffer_->Grow(1) = char(Op::End);
   --depth_;
   return *this;
 }
@@ -508,14 +523,18 @@ void Line::Commit() {
       s.spare.pop_back();
     }
   }
-  std::string& out = s.queue.back().records;
-  PutRaw(out, uint32_t(buffer_->size()));
-  PutRaw(out, ++s.seq);
-  out.append(*buffer_);
+  Bytes& out = s.queue.back().records;
+  const auto size = uint32_t(buffer_->size());
+  const uint64_t seq = ++s.seq;
+  Copy(Copy(Copy(out.Grow(bytes), &size, sizeof size), &seq, sizeof seq), buffer_->data(), size);
   s.queuedBytes += bytes;
   ++s.committed;
   StartWriterLocked(s);
-  if (s.queuedBytes >= kWakeBytes) s.wake.notify_one();
+  // Once over the mark the writer is woken once, not again for every line until it comes.
+  if (s.queuedBytes >= kWakeBytes && !s.wakeSent) {
+    s.wakeSent = true;
+    s.wake.notify_one();
+  }
 }
 
 void Flush() {

@@ -23,10 +23,46 @@
 // process, in file order. The data folder is read when each line is committed, so a changed folder
 // (tests, --data-dir) gets its own file.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vendors::AnalyticsLog {
+
+namespace detail {
+// A growable byte buffer that leaves what it hands out uninitialised: a line's members are written over it
+// at once, and clearing every byte first would cost the frame thread as much again.
+class Bytes {
+ public:
+  Bytes() = default;
+  Bytes(Bytes&& other) noexcept { *this = std::move(other); }
+  Bytes& operator=(Bytes&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+  }
+
+  char* Grow(size_t n) {
+    if (n > capacity_ - size_) Reserve(size_ + n);
+    char* at = data_.get() + size_;
+    size_ += n;
+    return at;
+  }
+  void clear() { size_ = 0; }
+  size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }
+  const char* data() const { return data_.get(); }
+  std::string_view view() const { return {data_.get(), size_}; }
+
+ private:
+  void Reserve(size_t atLeast);
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+}  // namespace detail
 
 inline constexpr std::string_view FileName = "analytics.jsonl";
 inline constexpr std::string_view RotatedFileName = "analytics.1.jsonl";
@@ -50,8 +86,8 @@ class Line {
   void Commit();
 
  private:
-  std::string* buffer_;
-  std::string own_;  // used when another line is still being built
+  detail::Bytes* buffer_;
+  detail::Bytes own_;  // used when another line is still being built
   int depth_ = 0;
   bool committed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Vendors/Firebase/Analytics.h"
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ constexpr std::string_view kVendor = "firebase";
 struct Controls {
   std::mutex mutex;
   std::string throwingCall;
+  std::atomic<bool> armed{false};  // a test set a throwing call: only then is the lock taken
 };
 
 Controls& C() {
@@ -26,6 +28,7 @@ Controls& C() {
 }
 
 void MaybeThrow(std::string_view call) {
+  if (!C().armed.load(std::memory_order_relaxed)) return;
   std::lock_guard lock(C().mutex);
   if (!C().throwingCall.empty() && C().throwingCall == call) {
     throw std::runtime_error("Firebase Analytics " + std::string(call) + " failed (test)");
@@ -110,6 +113,7 @@ namespace Testing {
 void SetAnalyticsCallThrows(std::string call) {
   std::lock_guard lock(C().mutex);
   C().throwingCall = std::move(call);
+  C().armed = !C().throwingCall.empty();
 }
 
 void ResetAnalytics() { SetAnalyticsCallThrows(""); }
