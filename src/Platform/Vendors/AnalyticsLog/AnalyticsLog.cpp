@@ -42,7 +42,8 @@ std::atomic<uint64_t> gRotateBytes{kRotateBytes};
 // A record: u32 size of its members, u64 sequence number, then the members, each an Op byte followed by
 // (except End) a u32 key length and the key, then the value: u32 length and bytes for Text, 8 bytes for
 // Int and Double, 1 for Bool, nothing for Null and Begin.
-enum class Op : char { Text = 's', Int = 'i', Double = 'd', Bool = 'b', Null = 'n', Begin = '{', End = '}' };
+// Every record starts with a Head: u64 frame, then the time, vendor and call as u32 length and bytes.
+enum class Op : char { Head = 'h', Text = 's', Int = 'i', Double = 'd', Bool = 'b', Null = 'n', Begin = '{', End = '}' };
 constexpr size_t kRecordHeader = sizeof(uint32_t) + sizeof(uint64_t);
 
 using detail::Bytes;
@@ -392,6 +393,17 @@ void FormatRecords(std::string_view records, std::string& json) {
     bool first = false;  // the first member of an object takes no comma
     for (size_t i = 0; i < members.size();) {
       const auto op = Op(members[i++]);
+      if (op == Op::Head) {
+        json.append(",\"frame\":");
+        AppendNumber(json, Take<uint64_t>(members, i));
+        json.append(",\"time\":");
+        AppendString(json, TakeText(members, i));
+        json.append(",\"vendor\":");
+        AppendString(json, TakeText(members, i));
+        json.append(",\"call\":");
+        AppendString(json, TakeText(members, i));
+        continue;
+      }
       if (op == Op::End) {
         json.push_back('}');
         first = false;
@@ -416,6 +428,7 @@ void FormatRecords(std::string_view records, std::string& json) {
           json.push_back('{');
           first = true;
           break;
+        case Op::Head:
         case Op::End: break;
       }
     }
@@ -449,10 +462,15 @@ Line::Line(std::string_view vendor, std::string_view call) {
     buffer_ = &s.scratch;
   }
   buffer_->clear();
-  PutInt(*buffer_, "frame", int64_t(Engine::Time::frameCount()));
-  PutText(*buffer_, "time", TimeText(s));
-  PutText(*buffer_, "vendor", vendor);
-  PutText(*buffer_, "call", call);
+  const uint64_t frame = Engine::Time::frameCount();
+  const std::string& time = TimeText(s);
+  const auto timeSize = uint32_t(time.size()), vendorSize = uint32_t(vendor.size()), callSize = uint32_t(call.size());
+  char* at = buffer_->Grow(1 + sizeof frame + 3 * sizeof(uint32_t) + time.size() + vendor.size() + call.size());
+  *at++ = char(Op::Head);
+  at = Copy(at, &frame, sizeof frame);
+  at = Copy(Copy(at, &timeSize, sizeof timeSize), time.data(), time.size());
+  at = Copy(Copy(at, &vendorSize, sizeof vendorSize), vendor.data(), vendor.size());
+  Copy(Copy(at, &callSize, sizeof callSize), call.data(), call.size());
 }
 
 Line::~Line() {
