@@ -10,6 +10,7 @@
 #include "Foundation/EventDispatcher.h"
 #include "GameData/GameData.h"
 #include "Platform/Audio/AudioListener.h"
+#include "Platform/Engine/AndroidBridge.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Find.h"
@@ -389,8 +390,11 @@ bool API::IsAdsFakeMode() { return !Engine::Application::isMobilePlatform(); }
 
 bool API::IsAppInstalled(const std::string& bundleID) const {
   if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return false;
-  // The desktop has no package manager to ask: nothing else is installed.
   Engine::Log::Info(" ********LaunchOtherApp " + bundleID);
+  if (Engine::AndroidBridge::HasLaunchIntentForPackage(bundleID)) {
+    Engine::Log::Info("**** exist " + bundleID);
+    return true;
+  }
   Engine::Log::Info("********* null " + bundleID);
   return false;
 }

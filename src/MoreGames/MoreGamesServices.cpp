@@ -1,5 +1,8 @@
 #include "MoreGames/MoreGamesServices.h"
 
+#include <array>
+#include <cstdint>
+
 #include "Canvas/CanvasFollowDevice.h"
 #include "MoreGames/APICallWebController.h"
 #include "MoreGames/MoreGameFullManager.h"
@@ -10,6 +13,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Texture.h"
 
 namespace Korvel::MoreGames {
 
@@ -21,6 +25,38 @@ MoregameInfors DefaultCatalogue() {
       {.GameName = "Moss & Mallet", .GameLink = "https://play.google.com/store/apps/details?id=com.thrumbo.mossmallet"},
   };
   return catalogue;
+}
+
+namespace {
+
+// A quarter-size picture of the card's shape: a vertical blend between two colours.
+std::shared_ptr<const Engine::UI::Texture> MadeCardPicture(int width, int height, std::array<uint8_t, 3> top,
+                                                           std::array<uint8_t, 3> bottom) {
+  std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const float t = height > 1 ? float(y) / float(height - 1) : 0.0f;
+    for (int x = 0; x < width; ++x) {
+      uint8_t* px = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(top[c] + (bottom[c] - top[c]) * t);
+      px[3] = 255;
+    }
+  }
+  return Engine::UI::Texture::FromPixels(width, height, std::move(rgba));
+}
+
+}  // namespace
+
+std::vector<MoreGamePubScale> DefaultPubScaleCards() {
+  return {
+      {.type = TypeSizeImgMoreGamePubScale::S728x592,
+       .spriteGame = MadeCardPicture(182, 148, {255, 196, 92}, {214, 88, 64}),
+       .linkGame = "https://play.google.com/store/apps/details?id=com.thrumbo.pebbleparade",
+       .idGame = "com.thrumbo.pebbleparade"},
+      {.type = TypeSizeImgMoreGamePubScale::S960x268,
+       .spriteGame = MadeCardPicture(240, 67, {96, 176, 255}, {52, 72, 168}),
+       .linkGame = "https://play.google.com/store/apps/details?id=com.thrumbo.lanternloop",
+       .idGame = "com.thrumbo.lanternloop"},
+  };
 }
 
 void RegisterMoreGamesTemplates() {
@@ -46,7 +82,8 @@ MoregameManager* BuildMoreGamesServices(Engine::GameObject* root) {
   auto* manager = go->AddComponent<MoregameManager>();
   manager->MoregameInforsDF = DefaultCatalogue();
 
-  Engine::GameObject::Create("MoreGameInPubScale", root)->AddComponent<MoreGameInPubScale>();
+  Engine::GameObject::Create("MoreGameInPubScale", root)->AddComponent<MoreGameInPubScale>()->listDefaultMoreGamePubScale =
+      DefaultPubScaleCards();
   return manager;
 }
 

@@ -7,6 +7,10 @@
 //   RegisterMoreGamesTemplates()   "MoreGames/MoreGameFull", "MoreGames/MoregameItem", "MoreGames/MoregameSlot"
 //   DefaultCatalogue()             the authored catalogue: fictional games, without image links (nothing
 //                                  is downloaded until the remote configuration names real pictures)
+//   DefaultPubScaleCards()         the authored fallback cards, one per card size, with made pictures (nothing
+//                                  to download, so an offline run still has a card of each size)
+#include <vector>
+
 #include "MoreGames/MoregameInfor.h"
 #include "Platform/Engine/GameObject.h"
 
@@ -19,5 +23,6 @@ inline constexpr int kMoreGamesCanvasSortingOrder = 900;  // over the scenes' ca
 MoregameManager* BuildMoreGamesServices(Engine::GameObject* root);
 void RegisterMoreGamesTemplates();
 MoregameInfors DefaultCatalogue();
+std::vector<MoreGamePubScale> DefaultPubScaleCards();
 
 }  // namespace Korvel::MoreGames

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "Ads/AdsFixture.h"
@@ -13,6 +17,8 @@
 #include "MoreGames/MoreGamesServices.h"
 #include "MoreGames/MoregameItemUi.h"
 #include "MoreGames/MoregameManager.h"
+#include "FirebaseServices/RemoteRecords.h"
+#include "Platform/Engine/AndroidBridge.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -23,6 +29,7 @@
 #include "Platform/Web/WebRequest.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ImageBytes.h"
+#include "Support/SourceTree.h"
 
 namespace MoreGamesTests {
 namespace {
@@ -55,6 +62,7 @@ class MoreGamesTest : public AdsTests::AdsTest {
  protected:
   void TearDown() override {
     Engine::Application::SetUrlOpenerForTests({});
+    Engine::AndroidBridge::SetInstalledPackagesForTests({});
     AdsTest::TearDown();
   }
 
@@ -152,6 +160,43 @@ TEST_F(MoreGamesTest, TheSecondRunShowsThePromotionOnceAndAClickOpensExactlyTheS
   Step();
   EXPECT_EQ(Promotion(), nullptr);
 }
+
+// Only a phone has a package manager to ask; the desktop answers "not installed" whatever it holds.
+struct InstalledCase {
+  const char* name;
+  std::optional<Engine::RuntimePlatform> platform;
+  std::vector<std::string> offered;
+};
+
+class InstalledGames : public MoreGamesTest, public ::testing::WithParamInterface<InstalledCase> {};
+
+TEST_P(InstalledGames, AreNeitherOfferedNorDownloaded) {
+  const InstalledCase& c = GetParam();
+  const bool phone = c.platform.has_value();
+  server.Serve("/a.png", 200, TestSupport::PngBytes(8, 8), "image/png");
+  server.Serve("/b.png", 200, TestSupport::PngBytes(8, 8), "image/png");
+  server.Serve("/c.png", 200, TestSupport::PngBytes(8, 8), "image/png");
+  Engine::Application::SetPlatformForTests(c.platform);
+  Engine::AndroidBridge::SetInstalledPackagesForTests({"com.example.Beta"});
+  Engine::LogCapture log;
+  Make(MoregameInfors{{Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/b.png")),
+                       Game("Gamma", server.Url("/c.png"))}});
+  Settle();
+  std::vector<std::string> offered;
+  for (const MoregameInfor& game : manager->moregameCanUse) offered.push_back(game.GameName);
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, c.offered);
+  EXPECT_EQ(manager->MoregameLoaded.size(), c.offered.size());
+  EXPECT_EQ(manager->MoregameLoaded.count("com.example.Beta"), phone ? 0u : 1u);
+  EXPECT_EQ(server.Hits("/b.png"), phone ? 0 : 1);
+  EXPECT_EQ(log.ContainsSubstring("**** exist com.example.Beta"), phone);
+  EXPECT_EQ(log.ContainsSubstring("********* null com.example.Alpha"), phone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, InstalledGames,
+                         ::testing::Values(InstalledCase{"Phone", Engine::RuntimePlatform::Android, {"Alpha", "Gamma"}},
+                                           InstalledCase{"Desktop", std::nullopt, {"Alpha", "Beta", "Gamma"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoreGamesTest, AMalformedCatalogueLogsTheParseErrorAndOffersNothing) {
   Engine::LogCapture log;
@@ -292,6 +337,40 @@ TEST_F(MoreGamesTest, CardListsOfUnequalLengthBuildNoCards) {
   EXPECT_EQ(cards->listMoreGamePubScale[1].linkGame, "https://example.invalid/d");
   EXPECT_EQ(cards->listMoreGamePubScale[1].type, TypeSizeImgMoreGamePubScale::S960x268);
   EXPECT_EQ(cards->listMoreGamePubScale[2].linkGame, "");
+}
+
+// The shipped card lists name real card sizes, and with their pictures unreachable each size still gets
+// the authored fallback card.
+TEST_F(MoreGamesTest, TheShippedCardListsFallBackToADefaultCardOfEachSize) {
+  std::ifstream file(TestSupport::SourceRoot() / "content/tables/RemoteDefaults/MoreGameInPubScale.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  Korvel::FirebaseService::MoreGameInPubScale shipped;
+  std::string error;
+  ASSERT_TRUE(Engine::Json::TryParse(text.str(), shipped, &error)) << error;
+  Make(MoregameInfors{});
+  Settle();
+  auto* cards = MoreGameInPubScale::Instance();
+  ASSERT_NE(cards, nullptr);
+  cards->listImageLink.assign(shipped.ListImageLink.size(), server.Url("/missing.png"));
+  cards->listSizeImage = shipped.ListSizeImage;
+  cards->listGameLink = shipped.ListGameLink;
+  cards->listIdGame = shipped.ListIdGame;
+  cards->BuildCards();
+  Settle();
+  ASSERT_EQ(cards->listMoreGamePubScale.size(), shipped.ListImageLink.size());
+  for (auto size : {TypeSizeImgMoreGamePubScale::S728x592, TypeSizeImgMoreGamePubScale::S960x268}) {
+    SCOPED_TRACE(static_cast<int>(size));
+    const MoreGamePubScale* fallback = cards->GetMoreGamePubScale(99, size);
+    ASSERT_NE(fallback, nullptr);
+    ASSERT_TRUE(fallback->spriteGame);
+    EXPECT_FALSE(fallback->linkGame.empty());
+    auto built = std::find_if(cards->listMoreGamePubScale.begin(), cards->listMoreGamePubScale.end(),
+                              [size](const MoreGamePubScale& card) { return card.type == size; });
+    ASSERT_NE(built, cards->listMoreGamePubScale.end()) << "no shipped card of this size";
+    EXPECT_EQ(built->spriteGame, fallback->spriteGame);
+    EXPECT_EQ(built->linkGame, fallback->linkGame);
+  }
 }
 
 TEST_F(MoreGamesTest, ALongBodyIsLoggedOnlyInPart) {
