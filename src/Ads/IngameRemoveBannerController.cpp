@@ -23,6 +23,9 @@ void IngameRemoveBannerController::Start() {
     ActiveMainBannerPanel(api && api->HaveBannerShowing());
   });
   EventDispatcher::RegisterListener(EventID::BannerShowing, listener_);
+  // A screen opened while a banner is already up starts with its strip shown.
+  API* api = Facade();
+  ActiveMainBannerPanel(api && api->HaveBannerShowing());
   if (removeBannerBtn) removeBannerBtn->onClick.AddListener([] {});  // the button has no action
 }
 

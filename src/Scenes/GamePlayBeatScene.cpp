@@ -259,6 +259,9 @@ void BuildMenu(GameObject& root) {
                                                            .back = {0, 0, 0, 0.45f},
                                                            .box = kProgressSize});
 
+  // Over the picker, under the overlays: the strip above a shown banner.
+  Templates::BuildRemoveBannerStrip(&root);
+
   // The overlay before an automatic interstitial.
   UI::Image* overlay = Kit::Panel(&root, {.name = "ShowAdLoading", .color = Kit::kDim, .stretch = true});
   menu->showAdLoadingTxt = Kit::Label(overlay->gameObject(), {.name = "Text", .text = "SHOW AD AFTER 3s", .size = 64,

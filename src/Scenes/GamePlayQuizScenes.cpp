@@ -143,6 +143,7 @@ void BuildQuizMenu(GameObject& root, Quiz::QuizGameMenu* menu, const std::string
   menu->fiftyFiftyBtn =
       HelperButton(&root, "FiftyFiftyBtn", "Half", "Buttons/ButtonPurple", "Icons/FiftyFifty", kPurple,
                    kQuizFiftyFiftyCanvas);
+  Templates::BuildRemoveBannerStrip(&root);  // the strip above a shown banner
 }
 
 // The count-in, drawn last so it stands over the question area.

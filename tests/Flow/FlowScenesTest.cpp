@@ -9,6 +9,8 @@
 
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
+#include "Ads/AdsManager.h"
+#include "Ads/IngameRemoveBannerController.h"
 #include "Audio/AudioManager.h"
 #include "Canvas/CanvasManager.h"
 #include "FirebaseServices/Core/FirebaseInstance.h"
@@ -275,6 +277,48 @@ TEST_F(FlowScenesTest, TheQuizButtonStartsTheQuizAndItsBackButtonComesHome) {
   }
   ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Home"; }, 30));
   EXPECT_GT(Engine::Screen::width(), Engine::Screen::height()) << "and home is landscape again";
+}
+
+// The game screens carry the strip above the banner: up with a banner already on screen when the screen
+// opens, gone when it hides, back when it shows again, and never with remove-ads.
+TEST_F(FlowScenesTest, TheGameScreensShowTheStripAboveTheBannerOnlyWhileOneIsUp) {
+  struct Case {
+    const char* button;
+    const char* scene;
+  };
+  const Case cases[] = {{"CardNormal", "GamePlayBeat"}, {"GuessVoiceBtn", "GamePlayGuessVoice"}};
+  for (const Case& c : cases) {
+    Engine::Runtime::Reset();
+    Flow::ResetOrientationRequests();
+    StartToHome();
+    API* api = API::Instance();
+    ASSERT_TRUE(FramesUntil([api] { return api->HaveBannerShowing(); }, 180)) << "home shows the banner";
+    Tap(c.button);
+    ASSERT_TRUE(FramesUntilClosingAds([&c] { return ActiveScene() == c.scene; }, 800)) << c.scene;
+    Frames(2);
+    ASSERT_TRUE(Korvel::Ads::IngameRemoveBannerController::IsInstanceValid()) << c.scene;
+    auto* strip = Korvel::Ads::IngameRemoveBannerController::Instance();
+    ASSERT_TRUE(strip->mainBannerPanelObj && strip->childRectTrans && strip->removeBannerBtn);
+    ASSERT_TRUE(api->HaveBannerShowing()) << "the banner stays up into the game";
+    EXPECT_TRUE(strip->mainBannerPanelObj->activeInHierarchy()) << c.scene;
+    EXPECT_FLOAT_EQ(strip->childRectTrans->anchoredPosition().y, api->adsManager->GetBannerSize().y);
+    EXPECT_GT(strip->childRectTrans->anchoredPosition().y, 0) << "placed above the banner, not over it";
+
+    api->HideBanner();
+    Frames(1);
+    EXPECT_FALSE(strip->mainBannerPanelObj->activeInHierarchy()) << c.scene;
+    api->ShowBanner();
+    ASSERT_TRUE(FramesUntil([api] { return api->HaveBannerShowing(); }, 120)) << c.scene;
+    EXPECT_TRUE(strip->mainBannerPanelObj->activeInHierarchy()) << c.scene;
+
+    api->SetIsRemoveAds(true);
+    api->HideBanner();  // as the purchase does
+    api->ShowBanner();
+    Frames(60);
+    EXPECT_FALSE(api->HaveBannerShowing());
+    EXPECT_FALSE(strip->mainBannerPanelObj->activeInHierarchy()) << "remove-ads: " << c.scene;
+    api->SetIsRemoveAds(false);  // the next case starts with ads again
+  }
 }
 
 TEST_F(FlowScenesTest, TwoSettingsPopupsCloseOneAtATime) {

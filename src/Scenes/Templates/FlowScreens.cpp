@@ -7,6 +7,7 @@
 #include "Canvas/SafeArea.h"
 #include "Canvas/ScreenKit.h"
 #include "Ads/CanvasDetechBanner.h"
+#include "Ads/IngameRemoveBannerController.h"
 #include "Flow/HomeMenu.h"
 #include "Flow/PopupTutorial.h"
 #include "Flow/RatePopup.h"
@@ -284,6 +285,35 @@ void BuildRatePopup(GameObject& root) {
 }
 
 }  // namespace
+
+Korvel::Ads::IngameRemoveBannerController* BuildRemoveBannerStrip(GameObject* parent) {
+  // The panel spans the bottom edge; the strip inside it sits at the banner's height while a banner is up.
+  Engine::UI::RectTransform* panel =
+      Box(parent, {.name = "MainBannerPanel", .anchor = {0.5f, 0}, .box = {0, 0}, .pivot = {0.5f, 0}});
+  panel->SetAnchors({0, 0}, {1, 0});
+  Engine::UI::Image* strip = Panel(panel->gameObject(), {.name = "RemoveBannerStrip",
+                                                         .color = Color{0, 0, 0, 0.45f},
+                                                         .raycast = false,  // the screen beneath stays usable
+                                                         .anchor = {0.5f, 0},
+                                                         .box = {0, 56},
+                                                         .pivot = {0.5f, 0}});
+  strip->rectTransform()->SetAnchors({0, 0}, {1, 0});
+  Engine::UI::Button* button = Button(strip->gameObject(), {.name = "RemoveBannerBtn",
+                                                            .text = "Remove ads",
+                                                            .art = "Buttons/ButtonYellow",
+                                                            .fallback = kYellow,
+                                                            .textSize = 30,
+                                                            .textColor = kInk,
+                                                            .anchor = {1, 0.5f},
+                                                            .at = {-150, 0},
+                                                            .box = {260, 48}});
+  auto* controller = parent->AddComponent<Korvel::Ads::IngameRemoveBannerController>();
+  controller->removeBannerBtn = button;
+  controller->mainBannerPanelObj = panel->gameObject();
+  controller->childRectTrans = strip->rectTransform();
+  panel->gameObject()->SetActive(false);
+  return controller;
+}
 
 void RegisterFlowTemplates() {
   static std::once_flag once;

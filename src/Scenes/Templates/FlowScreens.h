@@ -9,6 +9,15 @@
 //   kSettingPopup  music, sound and vibration rows with ON/OFF, the version text, a close cross
 //   kRatePopup     five stars, "1 to 4 stars" and "5 stars"
 //   RegisterFlowTemplates()   registers the four (safe to call again)
+//   BuildRemoveBannerStrip(parent)   the game screens' strip above a shown banner, with its remove-ads
+//                  button (IngameRemoveBannerController; hidden until a banner is up)
+namespace Engine {
+class GameObject;
+}
+namespace Korvel::Ads {
+class IngameRemoveBannerController;
+}
+
 namespace Thrumbo::Templates {
 
 inline constexpr const char* kSplashMenu = "Screens/SplashMenu";
@@ -17,5 +26,6 @@ inline constexpr const char* kSettingPopup = "Screens/SettingPopup";
 inline constexpr const char* kRatePopup = "Screens/RatePopup";
 
 void RegisterFlowTemplates();
+Korvel::Ads::IngameRemoveBannerController* BuildRemoveBannerStrip(Engine::GameObject* parent);
 
 }  // namespace Thrumbo::Templates
