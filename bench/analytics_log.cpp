@@ -75,7 +75,8 @@ BENCHMARK(BM_FirebaseParametersOnly)->Unit(benchmark::kMillisecond);
 
 void BM_AdjustEventsInOneFrame(benchmark::State& state) {
   ScratchData data;
-  Vendors::Adjust::Adjust::Start(Vendors::Adjust::AdjustConfig("demo-app-token", Vendors::Adjust::AdjustEnvironment::Production));
+  Vendors::Adjust::Adjust::Start(
+      Vendors::Adjust::AdjustConfig("demo-app-token", Vendors::Adjust::AdjustEnvironment::Production));
   Vendors::Adjust::AdjustEvent event("demo-event");
   event.AddPartnerParameter("level", "3");
   for (auto _ : state) {
@@ -101,9 +102,9 @@ void BM_HubEventsInOneFrame(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (int i = 0; i < kEventsPerFrame; ++i) {
-      Sdk::TrackingManager::LogEvent("game_screen", Sdk::TrackingMap{{"screen_open", std::string("MenuHome")},
-                                                                     {"level", i},
-                                                                     {"button_value_float", 0.5}});
+      Sdk::TrackingManager::LogEvent(
+          "game_screen",
+          Sdk::TrackingMap{{"screen_open", std::string("MenuHome")}, {"level", i}, {"button_value_float", 0.5}});
     }
     Drain(state);
   }

@@ -88,7 +88,8 @@ void MixOneSecond(benchmark::State& state, float loopPitch) {
       const uint64_t before = gAllocations.load();
       const auto start = std::chrono::steady_clock::now();
       gCounting = true;
-      for (int rendered = 0; rendered < kOutputRate / 60; rendered += kCallback / 2) mixer.Render(buffer.data(), kCallback / 2);
+      for (int rendered = 0; rendered < kOutputRate / 60; rendered += kCallback / 2)
+        mixer.Render(buffer.data(), kCallback / 2);
       gCounting = false;
       renderSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       allocations += gAllocations.load() - before;
@@ -109,10 +110,12 @@ void LimitOneSecond(benchmark::State& state, double amplitude) {
   std::vector<float> in(2 * kOutputRate), out(in.size());
   for (size_t i = 0; i < in.size(); ++i)  // twenty loops' worth of chords
     for (int k = 0; k < 20; ++k)
-      in[i] += static_cast<float>(amplitude / 20 * std::sin(2 * std::numbers::pi * 110 * (1 + k % 5) * (i / 2 + 37 * k) / kOutputRate));
+      in[i] += static_cast<float>(amplitude / 20 *
+                                  std::sin(2 * std::numbers::pi * 110 * (1 + k % 5) * (i / 2 + 37 * k) / kOutputRate));
   detail::Limiter limiter;
   for (auto _ : state) {
-    for (int done = 0; done < kOutputRate; done += 250) limiter.Process(in.data() + 2 * done, out.data() + 2 * done, 250);
+    for (int done = 0; done < kOutputRate; done += 250)
+      limiter.Process(in.data() + 2 * done, out.data() + 2 * done, 250);
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["gain"] = limiter.gain();

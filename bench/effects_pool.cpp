@@ -30,7 +30,8 @@ void Setup() {
 
 void BM_PoolHandOutAndReturn(benchmark::State& state) {
   Setup();
-  Engine::Resources::RegisterTemplate("Bench/Pooled", [](Engine::GameObject& root) { root.AddComponent<BasePooling>(); });
+  Engine::Resources::RegisterTemplate("Bench/Pooled",
+                                      [](Engine::GameObject& root) { root.AddComponent<BasePooling>(); });
   PoolingManager* pools = nullptr;
   {
     Engine::BuildScope scope;
@@ -61,7 +62,8 @@ void BM_VisualizerFrame(benchmark::State& state) {
     bar->MainImg = root.AddComponent<Engine::UI::Image>();
   });
   std::vector<float> tone(48000 * 2);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = float(0.5 * std::sin(2 * std::numbers::pi * 1000 * double(i) / 48000));
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = float(0.5 * std::sin(2 * std::numbers::pi * 1000 * double(i) / 48000));
   auto clip = Engine::AudioClip::Create("tone", std::move(tone), 1, 48000);
   Engine::GameObject* go = nullptr;
   {

@@ -37,7 +37,8 @@ class DataFolder {
 DataField PlayedProfile() {
   DataField data;
   data.Coin = 12345;
-  for (int level = 1; level <= 40; ++level) data.DictLevelPlayInfoData.Add(level, LevelPlayInfoData(level, 5, 2, 3, 0, 0, 1, 1, 100));
+  for (int level = 1; level <= 40; ++level)
+    data.DictLevelPlayInfoData.Add(level, LevelPlayInfoData(level, 5, 2, 3, 0, 0, 1, 1, 100));
   data.DictGameModePlayInfoData.Add(AnalyticID::GameModeName::beat_normal, GameModePlayInfoData(12));
   for (int id = 0; id < 20; ++id) data.ListCharacterBeatUnlockedID.push_back(id);
   for (int id = 0; id < 10; ++id) data.ListSkinUnlockedID.push_back(id);

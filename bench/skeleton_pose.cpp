@@ -46,8 +46,8 @@ json CharacterJson() {
   bones.push_back({{"name", "b0"}});
   for (int i = 1; i < kBones; ++i) {
     int parent = i < 10 ? i - 1 : (i == 10 || i == 20 ? 5 : i - 1);
-    bones.push_back({{"name", Name("b", i)}, {"parent", Name("b", parent)}, {"x", 20}, {"rotation", (i % 3) * 10},
-                     {"length", 20}});
+    bones.push_back(
+        {{"name", Name("b", i)}, {"parent", Name("b", parent)}, {"x", 20}, {"rotation", (i % 3) * 10}, {"length", 20}});
   }
   j["bones"] = bones;
 
@@ -73,12 +73,12 @@ json CharacterJson() {
   for (int i = 0; i < kBones; ++i) {
     anim["bones"][Name("b", i)]["rotate"] = Keys(5.0f + i % 7, 4, 1.2f);
     if (i % 5 == 0)
-      anim["bones"][Name("b", i)]["translate"] = json::array({{{"time", 0}}, {{"time", 0.6}, {"x", 4}, {"y", 2}},
-                                                              {{"time", 1.2}}});
+      anim["bones"][Name("b", i)]["translate"] =
+          json::array({{{"time", 0}}, {{"time", 0.6}, {"x", 4}, {"y", 2}}, {{"time", 1.2}}});
   }
   for (int i = 0; i < 6; ++i)
-    anim["slots"][Name("s", i)]["color"] = json::array({{{"time", 0}, {"color", "FFFFFFFF"}},
-                                                        {{"time", 1.2}, {"color", "FFC0C0FF"}}});
+    anim["slots"][Name("s", i)]["color"] =
+        json::array({{{"time", 0}, {"color", "FFFFFFFF"}}, {{"time", 1.2}, {"color", "FFC0C0FF"}}});
   anim["slots"]["s0"]["attachment"] = json::array({{{"time", 0}, {"name", "a0"}}, {{"time", 0.6}, {"name", "alt"}}});
   anim["events"] = json::array({{{"time", 0.3}, {"name", "beat"}}, {{"time", 0.9}, {"name", "beat"}}});
   j["animations"]["animation"] = anim;

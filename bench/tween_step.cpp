@@ -61,7 +61,8 @@ void BM_Step10000Values(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) {
     float* v = &values[i];
-    Tween::To(Tween::Target::Pointer(v), [v] { return *v; }, [v](float x) { *v = x; }, 100.0f, DurationFor(i))
+    Tween::To(
+        Tween::Target::Pointer(v), [v] { return *v; }, [v](float x) { *v = x; }, 100.0f, DurationFor(i))
         .SetEase(EaseFor(i))
         .SetLoops(-1, Tween::LoopType::Yoyo)
         .SetUnscaledTime(i % 2 == 0);
@@ -101,7 +102,8 @@ void BM_Step2000SequencesOf5(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   auto move = [&](int i) {
     float* v = &values[i];
-    return Tween::To(Tween::Target::Pointer(v), [v] { return *v; }, [v](float x) { *v = x; }, 10.0f, 0.3f);
+    return Tween::To(
+        Tween::Target::Pointer(v), [v] { return *v; }, [v](float x) { *v = x; }, 10.0f, 0.3f);
   };
   for (int s = 0; s < kTweens / 5; ++s) {
     int i = s * 5;

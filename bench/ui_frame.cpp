@@ -26,7 +26,8 @@ int BuildCanvas() {
     std::ofstream(file, std::ios::binary).write("\0\1\0\0", 4);
     return Font::FromFile(file);
   }();
-  auto panelSprite = Sprite::Create(Texture::FromPixels(48, 48, {}), {0, 0, 48, 48}, {0.5f, 0.5f}, 100, {12, 12, 12, 12});
+  auto panelSprite =
+      Sprite::Create(Texture::FromPixels(48, 48, {}), {0, 0, 48, 48}, {0.5f, 0.5f}, 100, {12, 12, 12, 12});
   auto* root = Engine::GameObject::Create("Canvas");
   root->AddComponent<Canvas>();
   auto* scaler = root->AddComponent<CanvasScaler>();
@@ -132,7 +133,9 @@ void BM_FrameWithManyEvents(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
       Vec2 p{float((i * 389) % 1920), float((i * 241) % 1080)};
-      const auto action = i % 4 == 0 ? Engine::PointerAction::Down : i % 4 == 3 ? Engine::PointerAction::Up : Engine::PointerAction::Move;
+      const auto action = i % 4 == 0   ? Engine::PointerAction::Down
+                          : i % 4 == 3 ? Engine::PointerAction::Up
+                                       : Engine::PointerAction::Move;
       Engine::Input::QueuePointer(action, Engine::Input::kMousePointer, p);
       if (i % 4 == 1) Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
     }

@@ -60,7 +60,8 @@ void Write(const std::string& path, const Stereo& s, int format, double quality)
   info.format = format;
   SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!f) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
-  if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS) sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS)
+    sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
   std::vector<float> inter(s.Frames() * 2);
   for (size_t i = 0; i < s.Frames(); ++i) inter[2 * i] = s.l[i], inter[2 * i + 1] = s.r[i];
   // In blocks: the Vorbis encoder takes its analysis buffer from the stack.

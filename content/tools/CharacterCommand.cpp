@@ -125,7 +125,10 @@ Json Dance(const Look& L, double bpm) {
     prop.push_back({t, side * 8});
     prop.push_back({t + half, 0});
   }
-  auto close = [&](auto& v, auto first) { v.push_back(first); v.back().first = d; };
+  auto close = [&](auto& v, auto first) {
+    v.push_back(first);
+    v.back().first = d;
+  };
   translate.push_back({d, 0, 0});
   scale.push_back({d, 1.07, 0.92});
   legs.push_back({d, 1, 1});
@@ -178,7 +181,8 @@ int Pack(std::vector<Placed>& parts, int width) {
   return (y + shelf + pad + 3) / 4 * 4;
 }
 
-std::string Compose(const Rig& rig, const std::vector<PartPicture>& parts, double& x0, double& y0, double& x1, double& y1) {
+std::string Compose(const Rig& rig, const std::vector<PartPicture>& parts, double& x0, double& y0, double& x1,
+                    double& y1) {
   std::map<std::string, std::pair<double, double>> world;  // bone -> world position, y down
   for (auto& b : rig.bones) {
     double px = 0, py = 0;
@@ -192,7 +196,8 @@ std::string Compose(const Rig& rig, const std::vector<PartPicture>& parts, doubl
       if (p.slot == slot.name) {
         auto [wx, wy] = world[slot.bone];
         s << "<g transform='translate(" << wx << "," << wy << ")'>" << p.svg << "</g>";
-        x0 = std::min(x0, wx + p.x0), y0 = std::min(y0, wy + p.y0), x1 = std::max(x1, wx + p.x1), y1 = std::max(y1, wy + p.y1);
+        x0 = std::min(x0, wx + p.x0), y0 = std::min(y0, wy + p.y0), x1 = std::max(x1, wx + p.x1),
+        y1 = std::max(y1, wy + p.y1);
       }
   return s.str();
 }
@@ -204,9 +209,9 @@ void WriteIcon(const Rig& rig, const std::vector<PartPicture>& parts, const std:
   const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   std::ostringstream s;
   // A soft floor shadow grounds the figure on any backing.
-  s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size << "' viewBox='" << cx - side / 2 << " "
-    << cy - side / 2 << " " << side << " " << side << "'><ellipse cx='0' cy='0' rx='" << (x1 - x0) * 0.36
-    << "' ry='12' fill='#000' opacity='0.18'/>" << body << "</svg>";
+  s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size << "' viewBox='"
+    << cx - side / 2 << " " << cy - side / 2 << " " << side << " " << side << "'><ellipse cx='0' cy='0' rx='"
+    << (x1 - x0) * 0.36 << "' ry='12' fill='#000' opacity='0.18'/>" << body << "</svg>";
   Canvas canvas(size, size);
   canvas.Draw(s.str(), 0, 0, size, size);
   canvas.SavePng(path);
@@ -224,7 +229,8 @@ int CommandCharacter(const Args& args) {
 
   const std::vector<std::pair<std::string, std::string>> skins =
       look.silhouette ? std::vector<std::pair<std::string, std::string>>{{"default", "plain"}}
-                      : std::vector<std::pair<std::string, std::string>>{{"S0", "plain"}, {"S1", "horror"}, {"S2", "xmas"}, {"S3", "xmas-horror"}};
+                      : std::vector<std::pair<std::string, std::string>>{
+                            {"S0", "plain"}, {"S1", "horror"}, {"S2", "xmas"}, {"S3", "xmas-horror"}};
   std::map<std::string, std::vector<PartPicture>> painted;
   std::vector<Placed> regions;
   std::set<std::string> seen;
@@ -276,8 +282,11 @@ int CommandCharacter(const Args& args) {
   doc["slots"] = slots;
   auto attachment = [&](const PartPicture& p) {
     // The box's centre, turned to y up, places the picture; its size is in units before the root's scale.
-    return Json{{"region", p.region}, {"x", R((p.x0 + p.x1) / 2)}, {"y", R(-(p.y0 + p.y1) / 2)},
-                {"width", R(std::ceil((p.x1 - p.x0) * kScale) / kScale)}, {"height", R(std::ceil((p.y1 - p.y0) * kScale) / kScale)}};
+    return Json{{"region", p.region},
+                {"x", R((p.x0 + p.x1) / 2)},
+                {"y", R(-(p.y0 + p.y1) / 2)},
+                {"width", R(std::ceil((p.x1 - p.x0) * kScale) / kScale)},
+                {"height", R(std::ceil((p.y1 - p.y0) * kScale) / kScale)}};
   };
   Json skinTable = Json::object();
   if (!look.silhouette) {
@@ -311,11 +320,12 @@ int CommandCharacter(const Args& args) {
     for (auto& [skin, style] : skins) {
       double x0, y0, x1, y1;
       std::string body = Compose(rig, painted[skin], x0, y0, x1, y1);
-      groups += "<g transform='translate(" + std::to_string(offset - x0 + 10) + "," + std::to_string(-y0 + 10) + ")'>" + body + "</g>";
+      groups += "<g transform='translate(" + std::to_string(offset - x0 + 10) + "," + std::to_string(-y0 + 10) + ")'>" +
+                body + "</g>";
       offset += x1 - x0 + 20;
     }
-    sheet << "<svg xmlns='http://www.w3.org/2000/svg' width='" << offset << "' height='420'><rect width='100%' height='100%' fill='#6A6F8C'/>"
-          << groups << "</svg>";
+    sheet << "<svg xmlns='http://www.w3.org/2000/svg' width='" << offset
+          << "' height='420'><rect width='100%' height='100%' fill='#6A6F8C'/>" << groups << "</svg>";
     Canvas canvas(static_cast<int>(offset), 420);
     canvas.Draw(sheet.str(), 0, 0, offset, 420);
     canvas.SavePng(args.Get("preview"));
@@ -329,9 +339,10 @@ int CommandCharacter(const Args& args) {
       if (p.slot == "prop") {
         const double side = std::max(p.x1 - p.x0, p.y1 - p.y0) * 1.45, cx = (p.x0 + p.x1) / 2, cy = (p.y0 + p.y1) / 2;
         std::ostringstream s;
-        s << "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='160' viewBox='" << cx - side / 2 << " " << cy - side / 2
-          << " " << side << " " << side << "'><circle cx='" << cx << "' cy='" << cy << "' r='" << side * 0.47
-          << "' fill='#FFF4DC' stroke='#2B1D2E' stroke-width='" << side * 0.03 << "'/>" << p.svg << "</svg>";
+        s << "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='160' viewBox='" << cx - side / 2 << " "
+          << cy - side / 2 << " " << side << " " << side << "'><circle cx='" << cx << "' cy='" << cy << "' r='"
+          << side * 0.47 << "' fill='#FFF4DC' stroke='#2B1D2E' stroke-width='" << side * 0.03 << "'/>" << p.svg
+          << "</svg>";
         Canvas badge(160, 160);
         badge.Draw(s.str(), 0, 0, 160, 160);
         badge.SavePng(out + "/Images/Icons/Props/" + name + ".png");

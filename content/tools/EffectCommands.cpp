@@ -27,10 +27,14 @@ int CommandEffect(const Args& args) {
     words >> part.kind;
     bool inPattern = false;
     while (words >> w) {
-      if (w == ":") inPattern = true;
-      else if (inPattern) part.modes["fx"].tokens.push_back(w);
-      else if (auto eq = w.find('='); eq != std::string::npos) part.options[w.substr(0, eq)] = w.substr(eq + 1);
-      else throw std::runtime_error(name + ": expected option=value, got " + w);
+      if (w == ":")
+        inPattern = true;
+      else if (inPattern)
+        part.modes["fx"].tokens.push_back(w);
+      else if (auto eq = w.find('='); eq != std::string::npos)
+        part.options[w.substr(0, eq)] = w.substr(eq + 1);
+      else
+        throw std::runtime_error(name + ": expected option=value, got " + w);
     }
     layers.push_back(part);
   }
@@ -53,7 +57,8 @@ int CommandEffect(const Args& args) {
     const double pad = beats * 60.0 / mode.tempo;  // seconds of the longest layer at this layer's tempo
     (void)pad;
     mode.beats = static_cast<int>(std::ceil(own));
-    if (std::abs(own - mode.beats) > 1e-9) part.modes["fx"].tokens.push_back("r/" + std::to_string((mode.beats - own) * 4));
+    if (std::abs(own - mode.beats) > 1e-9)
+      part.modes["fx"].tokens.push_back("r/" + std::to_string((mode.beats - own) * 4));
     Chord chord = ParseChordSymbol(part.Option("fx", "chord", "C"));
     chord.beats = mode.beats;
     mode.chords = {chord};

@@ -39,7 +39,8 @@ std::vector<Clue> ReadClues(const std::string& path) {
     std::istringstream words(line);
     Clue clue;
     std::string a, b;
-    if (!(words >> clue.name >> a >> b)) throw std::runtime_error(path + ": a clue line needs a name and two code points: " + line);
+    if (!(words >> clue.name >> a >> b))
+      throw std::runtime_error(path + ": a clue line needs a name and two code points: " + line);
     clue.first = static_cast<unsigned>(std::stoul(a, nullptr, 16));
     clue.second = static_cast<unsigned>(std::stoul(b, nullptr, 16));
     if (!pairs.insert(std::minmax(clue.first, clue.second)).second)
@@ -109,7 +110,8 @@ std::string Badge(int size, const char* fill) {
   const double r = size / 2.0;
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size << "'>"
-      << "<circle cx='" << r << "' cy='" << r + size * 0.02 << "' r='" << r * 0.92 << "' fill='#000000' fill-opacity='0.18'/>"
+      << "<circle cx='" << r << "' cy='" << r + size * 0.02 << "' r='" << r * 0.92
+      << "' fill='#000000' fill-opacity='0.18'/>"
       << "<circle cx='" << r << "' cy='" << r << "' r='" << r * 0.9 << "' fill='" << fill
       << "' stroke='#2B1C2E' stroke-width='" << size * 0.03 << "'/></svg>";
   return svg.str();
@@ -122,7 +124,8 @@ void WriteClue(const EmojiFont& font, unsigned codePoint, int size, const char* 
   font.Draw(cr, codePoint, size / 2.0, size / 2.0, size * 0.6);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("drawing an emoji: ") + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("drawing an emoji: ") + cairo_status_to_string(status));
   canvas.SavePng(path);
 }
 

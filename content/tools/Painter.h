@@ -31,9 +31,9 @@ struct Look {
 
 struct PartPicture {
   std::string slot;
-  std::string region;        // atlas region name
-  double x0, y0, x1, y1;     // box in bone space, y down
-  std::string svg;           // elements inside that box
+  std::string region;     // atlas region name
+  double x0, y0, x1, y1;  // box in bone space, y down
+  std::string svg;        // elements inside that box
 };
 
 struct Rig {
@@ -46,7 +46,7 @@ struct Rig {
   struct Slot {
     std::string name, bone;
   };
-  std::vector<Slot> slots;   // draw order, back to front
+  std::vector<Slot> slots;  // draw order, back to front
 };
 
 Look LoadLook(const nlohmann::json& j);

@@ -36,7 +36,7 @@ int CollectSpeech(short* wav, int count, espeak_EVENT*) {
 struct Syllable {
   std::vector<float> samples;  // at the speech rate
   double rate = 22050;
-  double f0 = 0;               // measured pitch, 0 when unvoiced
+  double f0 = 0;  // measured pitch, 0 when unvoiced
 };
 
 double MeasurePitch(const std::vector<float>& x, double rate) {
@@ -164,7 +164,8 @@ Stereo Renderer::RenderFluid(const Part& part, const std::string& mode, const Mo
   const int bank = static_cast<int>(part.Number(mode, "bank", drums ? 128 : 0));
   const int program = static_cast<int>(part.Number(mode, "program", 0));
   if (fluid_synth_program_select(s, 0, font, bank, program) != FLUID_OK)
-    throw std::runtime_error(part.name + ": soundfont has no preset " + std::to_string(bank) + ":" + std::to_string(program));
+    throw std::runtime_error(part.name + ": soundfont has no preset " + std::to_string(bank) + ":" +
+                             std::to_string(program));
   fluid_synth_set_reverb_group_roomsize(s, -1, part.Number(mode, "roomsize", info.reverbRoom));
   fluid_synth_set_reverb_group_level(s, -1, part.Number(mode, "reverblevel", info.reverbLevel));
   fluid_synth_set_reverb_group_damp(s, -1, 0.4);
@@ -209,8 +210,10 @@ Stereo Renderer::RenderFluid(const Part& part, const std::string& mode, const Mo
   for (const auto& e : events) {
     renderTo(std::min(e.frame, frames));
     if (e.frame >= frames) break;
-    if (e.on) fluid_synth_noteon(s, 0, e.pitch, e.velocity);
-    else fluid_synth_noteoff(s, 0, e.pitch);
+    if (e.on)
+      fluid_synth_noteon(s, 0, e.pitch, e.velocity);
+    else
+      fluid_synth_noteoff(s, 0, e.pitch);
   }
   renderTo(frames);
   return out;
@@ -349,7 +352,8 @@ std::vector<float> SynthNote(const std::string& kind, double hz, double seconds,
     for (size_t i = 0; i < out.size(); ++i) {
       double t = double(i) / kRate;
       double mod = std::sin(2 * M_PI * hz * 3.5 * t) * 2.0 * std::exp(-t / 0.2);
-      out[i] = static_cast<float>(amp * std::exp(-t / 0.35) * std::sin(2 * M_PI * hz * t + mod) * std::min(1.0, t * 3000));
+      out[i] =
+          static_cast<float>(amp * std::exp(-t / 0.35) * std::sin(2 * M_PI * hz * t + mod) * std::min(1.0, t * 3000));
     }
   } else {
     throw std::runtime_error("unknown synth kind " + kind);
@@ -376,9 +380,12 @@ Stereo Renderer::RenderSynth(const Part& part, const std::string& mode, const Mo
 Stereo Renderer::RenderPart(const Part& part, const std::string& mode, const ModeInfo& info,
                             const std::vector<Note>& notes, size_t frames) {
   Stereo out;
-  if (part.kind == "voice") out = RenderVoice(part, mode, info, notes, frames);
-  else if (part.kind == "synth") out = RenderSynth(part, mode, info, notes, frames);
-  else out = RenderFluid(part, mode, info, notes, frames);
+  if (part.kind == "voice")
+    out = RenderVoice(part, mode, info, notes, frames);
+  else if (part.kind == "synth")
+    out = RenderSynth(part, mode, info, notes, frames);
+  else
+    out = RenderFluid(part, mode, info, notes, frames);
   // Shared effects, in order: tone, echo, room.
   if (double hz = part.Number(mode, "lowpass", 0); hz > 0) {
     Biquad l = Biquad::LowPass(hz, 0.7), r = Biquad::LowPass(hz, 0.7);

@@ -25,7 +25,7 @@ namespace Content {
 
 constexpr double kLoopLoudness = -26.0;  // LUFS every character loop is mixed to: eight together stay under full scale
 constexpr size_t kTailFrames = 5 * kRate;  // how long the tails of a loop's last notes may ring
-constexpr double kCeiling = 0.841;        // -1.5 dBFS (room for the codec): no loop, effect or music peak goes above
+constexpr double kCeiling = 0.841;         // -1.5 dBFS (room for the codec): no loop, effect or music peak goes above
 
 class Renderer {
  public:
@@ -37,8 +37,7 @@ class Renderer {
                     size_t frames);
   Stereo RenderLoop(const Score& score, const std::string& mode, const Song& song);
   // Every part of a score in one mode, notes shifted by `offsetBeats`, unnormalised, `frames` long.
-  Stereo RenderScore(const Score& score, const std::string& mode, const Song& song, double offsetBeats,
-                     size_t frames);
+  Stereo RenderScore(const Score& score, const std::string& mode, const Song& song, double offsetBeats, size_t frames);
 
  private:
   Stereo RenderFluid(const Part& part, const std::string& mode, const ModeInfo& info, const std::vector<Note>& notes,

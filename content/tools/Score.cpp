@@ -51,15 +51,24 @@ Chord ParseChord(const std::string& text, const std::string& file, int line) {
   c.root = PitchClass(sym, i);
   if (c.root < 0) Fail(file, line, "bad chord " + text);
   std::string q = sym.substr(i);
-  if (q == "") c.tones = {4, 7};
-  else if (q == "m") c.tones = {3, 7};
-  else if (q == "7") c.tones = {4, 7, 10};
-  else if (q == "m7") c.tones = {3, 7, 10};
-  else if (q == "maj7") c.tones = {4, 7, 11};
-  else if (q == "dim") c.tones = {3, 6};
-  else if (q == "sus4") c.tones = {5, 7};
-  else if (q == "sus2") c.tones = {2, 7};
-  else Fail(file, line, "unknown chord quality " + q);
+  if (q == "")
+    c.tones = {4, 7};
+  else if (q == "m")
+    c.tones = {3, 7};
+  else if (q == "7")
+    c.tones = {4, 7, 10};
+  else if (q == "m7")
+    c.tones = {3, 7, 10};
+  else if (q == "maj7")
+    c.tones = {4, 7, 11};
+  else if (q == "dim")
+    c.tones = {3, 6};
+  else if (q == "sus4")
+    c.tones = {5, 7};
+  else if (q == "sus2")
+    c.tones = {2, 7};
+  else
+    Fail(file, line, "unknown chord quality " + q);
   return c;
 }
 
@@ -130,17 +139,24 @@ Song LoadSong(const std::string& path) {
       continue;
     }
     if (!mode) Fail(path, n, "expected 'mode NAME' first");
-    if (w[0] == "tempo") mode->tempo = std::stod(w.at(1));
-    else if (w[0] == "beats") mode->beats = std::stoi(w.at(1));
-    else if (w[0] == "seconds") mode->seconds = std::stod(w.at(1));
+    if (w[0] == "tempo")
+      mode->tempo = std::stod(w.at(1));
+    else if (w[0] == "beats")
+      mode->beats = std::stoi(w.at(1));
+    else if (w[0] == "seconds")
+      mode->seconds = std::stod(w.at(1));
     else if (w[0] == "key") {
       size_t i = 0;
       mode->tonic = PitchClass(w.at(1), i);
       std::string s = w.at(2);
-      if (s == "major") mode->scale = {0, 2, 4, 5, 7, 9, 11};
-      else if (s == "minor") mode->scale = {0, 2, 3, 5, 7, 8, 10};
-      else if (s == "harmonic") mode->scale = {0, 2, 3, 5, 7, 8, 11};
-      else Fail(path, n, "unknown scale " + s);
+      if (s == "major")
+        mode->scale = {0, 2, 4, 5, 7, 9, 11};
+      else if (s == "minor")
+        mode->scale = {0, 2, 3, 5, 7, 8, 10};
+      else if (s == "harmonic")
+        mode->scale = {0, 2, 3, 5, 7, 8, 11};
+      else
+        Fail(path, n, "unknown scale " + s);
     } else if (w[0] == "chords") {
       for (size_t i = 1; i < w.size(); ++i) mode->chords.push_back(ParseChord(w[i], path, n));
     } else if (w[0] == "reverb") {
@@ -153,7 +169,8 @@ Song LoadSong(const std::string& path) {
   for (auto& [name, m] : song.modes) {
     double total = 0;
     for (auto& c : m.chords) total += c.beats;
-    if (std::abs(total - m.beats) > 1e-9) throw std::runtime_error(path + ": chords of " + name + " do not fill the loop");
+    if (std::abs(total - m.beats) > 1e-9)
+      throw std::runtime_error(path + ": chords of " + name + " do not fill the loop");
   }
   return song;
 }
@@ -170,8 +187,10 @@ Score LoadScore(const std::string& path) {
     ++n;
     auto w = Words(line);
     if (w.empty()) continue;
-    if (w[0] == "character") score.character = w.at(1);
-    else if (w[0] == "sound") score.sound = Join(w, 1);
+    if (w[0] == "character")
+      score.character = w.at(1);
+    else if (w[0] == "sound")
+      score.sound = Join(w, 1);
     else if (w[0] == "part") {
       score.parts.push_back({});
       part = &score.parts.back();
@@ -214,18 +233,18 @@ Chord ParseChordSymbol(const std::string& text) { return ParseChord(text, "chord
 
 int DrumNote(const std::string& name) {
   static const std::map<std::string, int> drums = {
-      {"kick", 36},      {"kick2", 35},      {"rim", 37},      {"snare", 38},    {"clap", 39},
-      {"esnare", 40},    {"ftom", 41},       {"chat", 42},     {"ftom2", 43},    {"phat", 44},
-      {"ltom", 45},      {"ohat", 46},       {"mtom", 47},     {"mtom2", 48},    {"crash", 49},
-      {"htom", 50},      {"ride", 51},       {"china", 52},    {"bell", 53},     {"tamb", 54},
-      {"splash", 55},    {"cowbell", 56},    {"crash2", 57},   {"vibra", 58},    {"ride2", 59},
-      {"bongo_hi", 60},  {"bongo_lo", 61},   {"conga_mute", 62}, {"conga_hi", 63}, {"conga_lo", 64},
-      {"timbale_hi", 65}, {"timbale_lo", 66}, {"agogo_hi", 67}, {"agogo_lo", 68}, {"cabasa", 69},
-      {"maracas", 70},   {"whistle", 71},    {"whistle_long", 72}, {"guiro", 73}, {"guiro_long", 74},
-      {"claves", 75},    {"block_hi", 76},   {"block_lo", 77}, {"cuica_mute", 78}, {"cuica", 79},
-      {"tri_mute", 80},  {"tri", 81},        {"shaker", 82},   {"jingle", 83},   {"chimes", 84},
-      {"castanet", 85},  {"surdo_mute", 86}, {"surdo", 87},    {"sticks", 31},   {"click", 33},
-      {"metro", 34},     {"scratch", 29},    {"scratch2", 30}, {"slap", 28},     {"highq", 27}};
+      {"kick", 36},       {"kick2", 35},      {"rim", 37},          {"snare", 38},      {"clap", 39},
+      {"esnare", 40},     {"ftom", 41},       {"chat", 42},         {"ftom2", 43},      {"phat", 44},
+      {"ltom", 45},       {"ohat", 46},       {"mtom", 47},         {"mtom2", 48},      {"crash", 49},
+      {"htom", 50},       {"ride", 51},       {"china", 52},        {"bell", 53},       {"tamb", 54},
+      {"splash", 55},     {"cowbell", 56},    {"crash2", 57},       {"vibra", 58},      {"ride2", 59},
+      {"bongo_hi", 60},   {"bongo_lo", 61},   {"conga_mute", 62},   {"conga_hi", 63},   {"conga_lo", 64},
+      {"timbale_hi", 65}, {"timbale_lo", 66}, {"agogo_hi", 67},     {"agogo_lo", 68},   {"cabasa", 69},
+      {"maracas", 70},    {"whistle", 71},    {"whistle_long", 72}, {"guiro", 73},      {"guiro_long", 74},
+      {"claves", 75},     {"block_hi", 76},   {"block_lo", 77},     {"cuica_mute", 78}, {"cuica", 79},
+      {"tri_mute", 80},   {"tri", 81},        {"shaker", 82},       {"jingle", 83},     {"chimes", 84},
+      {"castanet", 85},   {"surdo_mute", 86}, {"surdo", 87},        {"sticks", 31},     {"click", 33},
+      {"metro", 34},      {"scratch", 29},    {"scratch2", 30},     {"slap", 28},       {"highq", 27}};
   auto it = drums.find(name);
   return it == drums.end() ? -1 : it->second;
 }
@@ -256,7 +275,8 @@ std::vector<Note> ExpandPart(const Part& part, const std::string& modeName, cons
   auto pitchOf = [&](const std::string& pitchText, double beat) -> int {
     size_t i = 0;
     int p = 0;
-    if (pitchText.size() >= 2 && (pitchText[0] == 'c' || pitchText[0] == 'd') && std::isdigit(static_cast<unsigned char>(pitchText[1]))) {
+    if (pitchText.size() >= 2 && (pitchText[0] == 'c' || pitchText[0] == 'd') &&
+        std::isdigit(static_cast<unsigned char>(pitchText[1]))) {
       int k = pitchText[1] - '0';
       i = 2;
       if (pitchText[0] == 'c') {
@@ -267,19 +287,28 @@ std::vector<Note> ExpandPart(const Part& part, const std::string& modeName, cons
         while (static_cast<int>(tones.size()) < k) tones.push_back(tones[tones.size() - 4 + 1] + 12);
         if (k < 1) throw std::runtime_error(where + ": bad chord tone " + pitchText);
         int semis = tones[k - 1];
-        if (nearest) p = Nearest((ch.root + semis) % 12, center) + (semis / 12) * 12;
-        else p = Nearest(ch.root, center) + semis;
+        if (nearest)
+          p = Nearest((ch.root + semis) % 12, center) + (semis / 12) * 12;
+        else
+          p = Nearest(ch.root, center) + semis;
       } else {
         if (k < 1 || k > 7) throw std::runtime_error(where + ": bad degree " + pitchText);
         p = Nearest((mode.tonic + mode.scale[k - 1]) % 12, center);
       }
       for (; i < pitchText.size(); ++i) {
         char c = pitchText[i];
-        if (c == '+') p += 12;
-        else if (c == '-') p -= 12;
-        else if (c == '^') { do ++p; while (!InScale(p, mode)); }
-        else if (c == 'v') { do --p; while (!InScale(p, mode)); }
-        else throw std::runtime_error(where + ": bad pitch " + pitchText);
+        if (c == '+')
+          p += 12;
+        else if (c == '-')
+          p -= 12;
+        else if (c == '^') {
+          do ++p;
+          while (!InScale(p, mode));
+        } else if (c == 'v') {
+          do --p;
+          while (!InScale(p, mode));
+        } else
+          throw std::runtime_error(where + ": bad pitch " + pitchText);
       }
       return p + transpose;
     }
@@ -350,7 +379,8 @@ std::vector<Note> ExpandPart(const Part& part, const std::string& modeName, cons
   if (patternBeats <= 0) return {};
   const double reps = loopBeats / patternBeats;
   if (std::abs(reps - std::round(reps)) > 1e-9)
-    throw std::runtime_error(where + ": pattern of " + std::to_string(patternBeats) + " beats does not divide the loop");
+    throw std::runtime_error(where + ": pattern of " + std::to_string(patternBeats) +
+                             " beats does not divide the loop");
   for (int r = 1; r < static_cast<int>(std::round(reps)); ++r) expandOnce(r * patternBeats, notes);
   return notes;
 }

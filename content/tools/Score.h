@@ -17,8 +17,8 @@
 namespace Content {
 
 struct Chord {
-  int root = 0;               // pitch class 0..11
-  std::vector<int> tones;     // semitones above the root: third, fifth, seventh...
+  int root = 0;            // pitch class 0..11
+  std::vector<int> tones;  // semitones above the root: third, fifth, seventh...
   double beats = 4;
 };
 
@@ -40,13 +40,13 @@ struct Song {
 
 struct PartMode {
   std::map<std::string, std::string> options;  // program, bank, gain, pan, reverb, chorus, center, gate, ...
-  std::vector<std::string> tokens;              // the pattern, one token per note or rest
+  std::vector<std::string> tokens;             // the pattern, one token per note or rest
 };
 
 struct Part {
   std::string name;
-  std::string kind;                             // drums | inst | voice | synth
-  std::map<std::string, std::string> options;   // shared by both modes
+  std::string kind;                            // drums | inst | voice | synth
+  std::map<std::string, std::string> options;  // shared by both modes
   std::map<std::string, PartMode> modes;
   std::string Option(const std::string& mode, const std::string& key, const std::string& fallback) const;
   double Number(const std::string& mode, const std::string& key, double fallback) const;
@@ -54,22 +54,22 @@ struct Part {
 
 struct Score {
   std::string character;
-  std::string sound;                            // one line: what the character sounds like
+  std::string sound;  // one line: what the character sounds like
   std::vector<Part> parts;
 };
 
 struct Note {
-  double beat = 0;        // start, in beats from the loop start
-  double length = 1;      // sounding length in beats
-  int pitch = 60;         // MIDI note
-  int velocity = 90;      // 1..127
+  double beat = 0;    // start, in beats from the loop start
+  double length = 1;  // sounding length in beats
+  int pitch = 60;     // MIDI note
+  int velocity = 90;  // 1..127
 };
 
 Song LoadSong(const std::string& path);
 Score LoadScore(const std::string& path);
 std::vector<Note> ExpandPart(const Part& part, const std::string& mode, const Song& song);
-int DrumNote(const std::string& name);  // -1 when unknown
+int DrumNote(const std::string& name);                        // -1 when unknown
 double PatternBeats(const std::vector<std::string>& tokens);  // length of one pass of a pattern
-Chord ParseChordSymbol(const std::string& text);                // "Am", "G7:4"
+Chord ParseChordSymbol(const std::string& text);              // "Am", "G7:4"
 
 }  // namespace Content

@@ -25,7 +25,8 @@ std::vector<std::string> ReadRoster(const std::string& path) {
   std::string line;
   while (std::getline(in, line))
     if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) names.push_back(line);
-  if (names.size() != 20) throw std::runtime_error("the roster must list 20 characters, it lists " + std::to_string(names.size()));
+  if (names.size() != 20)
+    throw std::runtime_error("the roster must list 20 characters, it lists " + std::to_string(names.size()));
   return names;
 }
 
@@ -55,9 +56,11 @@ int CommandTables(const Args& args) {
   const std::string out = args.Get("out");
 
   // Sound names in value order: the names are the keys the audio manager looks up.
-  std::vector<std::string> sounds = {"None", "ButtonClick", "CollectCoin", "CollectDiamond", "Tick", "Lose", "Victory", "SuccessReward"};
+  std::vector<std::string> sounds = {"None", "ButtonClick", "CollectCoin", "CollectDiamond",
+                                     "Tick", "Lose",        "Victory",     "SuccessReward"};
   for (auto& n : roster) sounds.push_back(n + "BeatNormal");
-  for (const char* n : {"SpendCoin", "CoinMove", "EarnCoin", "ThreeTwoOneGo", "ClockCountdown", "CorrectAnswer", "WrongAnswer", "CardShuffle"})
+  for (const char* n : {"SpendCoin", "CoinMove", "EarnCoin", "ThreeTwoOneGo", "ClockCountdown", "CorrectAnswer",
+                        "WrongAnswer", "CardShuffle"})
     sounds.push_back(n);
   for (auto& n : roster) sounds.push_back(n + "BeatHorror");
   if (sounds.size() != 56) throw std::runtime_error("the sound list must have 56 members");
@@ -66,14 +69,19 @@ int CommandTables(const Args& args) {
   for (size_t v = 1; v < sounds.size(); ++v) {
     const std::string& key = sounds[v];
     std::string path;
-    if (v >= 8 && v < 28) path = "Sounds/Beat/" + key;
-    else if (v >= 36) path = "Sounds/Beat/" + key;
-    else if (effects.count(key)) path = "Sounds/Effects/" + key;
-    else throw std::runtime_error("no effect recipe for sound " + key);
+    if (v >= 8 && v < 28)
+      path = "Sounds/Beat/" + key;
+    else if (v >= 36)
+      path = "Sounds/Beat/" + key;
+    else if (effects.count(key))
+      path = "Sounds/Effects/" + key;
+    else
+      throw std::runtime_error("no effect recipe for sound " + key);
     soundTracks.push_back({{"key", key}, {"track", {{"resourcePaths", {path}}}}, {"isFrequently", v == 1}});
   }
   Json audio;
-  audio["musicTracksSerializers"] = Json::array({{{"key", "BGM"}, {"track", {{"resourcePaths", {"Sounds/Music/BGM"}}}}}});
+  audio["musicTracksSerializers"] =
+      Json::array({{{"key", "BGM"}, {"track", {{"resourcePaths", {"Sounds/Music/BGM"}}}}}});
   audio["soundTracksSerializers"] = soundTracks;
   Write(out + "/AudioTable.json", audio);
 

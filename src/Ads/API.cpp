@@ -229,8 +229,7 @@ void API::ShowFull(AdCallback onClosed, LocationTracking location, const Trackin
 
 void API::ShowFullAdmob(AdCallback onClosed, LocationTracking location, const TrackingParams& addingTracking,
                         bool showWithInterval, bool checkWithLevel) {
-  ShowFullWith(admobAdsManager.get(), std::move(onClosed), location, addingTracking, showWithInterval,
-               checkWithLevel);
+  ShowFullWith(admobAdsManager.get(), std::move(onClosed), location, addingTracking, showWithInterval, checkWithLevel);
 }
 
 void API::ShowFullWith(AdsManager* manager, AdCallback onClosed, LocationTracking location,
@@ -250,8 +249,8 @@ void API::ShowFullWith(AdsManager* manager, AdCallback onClosed, LocationTrackin
     return;
   }
   if (manager) {
-    manager->ShowAdsInterstitial(wrapped, AdCallback(this, [this](bool ok) { OnInterstitialDisplayed(ok); }),
-                                 location, addingTracking, showWithInterval);
+    manager->ShowAdsInterstitial(wrapped, AdCallback(this, [this](bool ok) { OnInterstitialDisplayed(ok); }), location,
+                                 addingTracking, showWithInterval);
     return;
   }
   Engine::Log::Warning("Ads:: no ad manager for an interstitial; it answers false");
@@ -406,8 +405,8 @@ std::string API::StoreLinkGame() const {
 
 bool API::NewVersionAvailable() const {
   FirebaseRemote* remote = Remote();
-  return remote && Korvel::FirebaseService::IsNewerVersionListed(remote->GetStoreConfig(),
-                                                                 Engine::Application::version());
+  return remote &&
+         Korvel::FirebaseService::IsNewerVersionListed(remote->GetStoreConfig(), Engine::Application::version());
 }
 
 bool API::CanShowGDPR() const {
@@ -511,11 +510,23 @@ void API::OpenFake(AdsType adsType, AdCallback onClosed) {
   std::string title = "banner";
   int waiting = 0;
   switch (adsType) {
-    case AdsType::banner: title = "Banner Ads"; break;
-    case AdsType::interstitial: title = "Interstitial Ads"; waiting = fakeInterWaitingTime; break;
-    case AdsType::rewarded: title = "Reward Ads"; waiting = fakeRewardWaitingTime; break;
-    case AdsType::app_open: title = "Appopen Ads"; waiting = fakeAppOpenWaitingTime; break;
-    default: break;
+    case AdsType::banner:
+      title = "Banner Ads";
+      break;
+    case AdsType::interstitial:
+      title = "Interstitial Ads";
+      waiting = fakeInterWaitingTime;
+      break;
+    case AdsType::rewarded:
+      title = "Reward Ads";
+      waiting = fakeRewardWaitingTime;
+      break;
+    case AdsType::app_open:
+      title = "Appopen Ads";
+      waiting = fakeAppOpenWaitingTime;
+      break;
+    default:
+      break;
   }
   panel->Init(title, std::move(onClosed), waiting);
 }

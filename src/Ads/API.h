@@ -89,8 +89,8 @@ class API : public SingletonBehaviour<API> {
   std::shared_ptr<const KorvelSettings> GetKorvelSettings();
 
   // ---- references set in the scene (any manager may be missing) ----
-  Engine::Ref<AdsManager> adsManager;       // primary (mediation) manager
-  Engine::Ref<AdsManager> admobAdsManager;  // AdMob manager; may be the same object
+  Engine::Ref<AdsManager> adsManager;                 // primary (mediation) manager
+  Engine::Ref<AdsManager> admobAdsManager;            // AdMob manager; may be the same object
   Engine::Ref<Engine::GameObject> transSpawnAdsFake;  // parent of the simulated panels (the ad canvas)
   Engine::Ref<Engine::GameObject> loadingObj;
   Engine::Ref<Engine::UI::Text> loadingInfoText;

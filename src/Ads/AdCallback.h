@@ -26,8 +26,8 @@ class AdCallback {
   AdCallback() = default;
   AdCallback(std::nullptr_t) {}
 
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, bool> &&
-                                              !std::is_same_v<std::decay_t<F>, AdCallback>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_v<F&, bool> && !std::is_same_v<std::decay_t<F>, AdCallback>>>
   AdCallback(F function) : state_(Make(Function(std::move(function)), nullptr)) {}
 
   template <class F, class = std::enable_if_t<std::is_invocable_v<F&, bool>>>

@@ -49,8 +49,8 @@ void Error(const std::string& text) { AdsManager::AdsLog(text, LogType::Error); 
 void AdmobManager::Awake() {
   hop_.Bind(this);
   AdMob::MobileAds::SetRaiseAdEventsOnMainThread(true);
-  AdMob::MobileAds::Initialize(hop_.Wrap(std::function<void(const AdMob::InitializationStatus&)>(
-      [this](const AdMob::InitializationStatus& status) {
+  AdMob::MobileAds::Initialize(hop_.Wrap(
+      std::function<void(const AdMob::InitializationStatus&)>([this](const AdMob::InitializationStatus& status) {
         adsInitializationCompleted = status.ok;
         sdkInitialised_ = status.ok;
         AdsLog("ADMOB: " + status.description);
@@ -116,15 +116,23 @@ void AdmobManager::LoadAds() {
     return;
   }
   if (AdmobServesOwnFormats()) {
-    if (!bannerIDs.empty()) LoadBannerAd(mBannerPosition, false);
-    else AdsLog("Admob Banner Id is EMPTY!");
-    if (!interstitialIDs.empty()) LoadInterstitial();
-    else AdsLog("Admob Interstitial Id is EMPTY!");
-    if (!rewardVideoIDs.empty()) LoadRewardAd();
-    else AdsLog("Admob Rewarded Id is EMPTY!");
+    if (!bannerIDs.empty())
+      LoadBannerAd(mBannerPosition, false);
+    else
+      AdsLog("Admob Banner Id is EMPTY!");
+    if (!interstitialIDs.empty())
+      LoadInterstitial();
+    else
+      AdsLog("Admob Interstitial Id is EMPTY!");
+    if (!rewardVideoIDs.empty())
+      LoadRewardAd();
+    else
+      AdsLog("Admob Rewarded Id is EMPTY!");
   }
-  if (!appOpenAdIds.empty()) LoadAppOpenAd();
-  else Error("AdmobAppOpenId is EMPTY");
+  if (!appOpenAdIds.empty())
+    LoadAppOpenAd();
+  else
+    Error("AdmobAppOpenId is EMPTY");
 }
 
 // ---- id groups ----
@@ -208,11 +216,11 @@ void AdmobManager::LoadBannerAdInit(BannerPosition position, bool /*isRenew*/) {
   }
   if (bannerView) bannerView->Destroy();
   currentBannerIndexID = 0;
-  const AdMob::AdSize size = useAdaptive ? AdMob::AdSize::AnchoredAdaptive(Engine::Screen::width())
-                                         : AdMob::AdSize::Banner();
-  bannerView = std::make_unique<AdMob::BannerView>(bannerIDs[currentBannerIndexID], size,
-                                                   position == BannerPosition::Top ? AdMob::AdPosition::Top
-                                                                                   : AdMob::AdPosition::Bottom);
+  const AdMob::AdSize size =
+      useAdaptive ? AdMob::AdSize::AnchoredAdaptive(Engine::Screen::width()) : AdMob::AdSize::Banner();
+  bannerView = std::make_unique<AdMob::BannerView>(
+      bannerIDs[currentBannerIndexID], size,
+      position == BannerPosition::Top ? AdMob::AdPosition::Top : AdMob::AdPosition::Bottom);
   AdMob::BannerView* view = bannerView.get();
   view->OnBannerAdLoaded = hop_.Wrap(std::function<void()>([this, view] {
     if (bannerView.get() != view) return;  // an answer for a banner already replaced
@@ -223,11 +231,12 @@ void AdmobManager::LoadBannerAdInit(BannerPosition position, bool /*isRenew*/) {
     else
       bannerView->Show();
   }));
-  view->OnBannerAdLoadFailed = hop_.Wrap(std::function<void(const AdMob::AdError&)>([this, view](const AdMob::AdError& e) {
-    if (bannerView.get() != view) return;
-    BannerAdLoadFailEvent(AdMediation::admob, "admob");
-    AdsLog("Admob Banner Ad load failed: " + e.GetMessage());
-  }));
+  view->OnBannerAdLoadFailed =
+      hop_.Wrap(std::function<void(const AdMob::AdError&)>([this, view](const AdMob::AdError& e) {
+        if (bannerView.get() != view) return;
+        BannerAdLoadFailEvent(AdMediation::admob, "admob");
+        AdsLog("Admob Banner Ad load failed: " + e.GetMessage());
+      }));
   view->OnAdFullScreenContentOpened = hop_.Wrap(std::function<void()>(
       [this] { Track(AdFormatTracking::banner, AdState::ShowSuccess, AdMediation::admob, "admob"); }));
   view->OnAdFullScreenContentClosed = hop_.Wrap(std::function<void()>([this] {
@@ -301,8 +310,8 @@ void AdmobManager::LoadInterstitialInit() {
           [this, placement](std::shared_ptr<AdMob::InterstitialAd> ad, std::optional<AdMob::AdError> error) {
             if (error || !ad) {
               const std::string message = error ? error->GetMessage() : "no ad";
-              AdsLog(Engine::Log::Format("Debug InterAds: Failed to load the ad {0}. (reason: {1})", placement,
-                                         message));
+              AdsLog(
+                  Engine::Log::Format("Debug InterAds: Failed to load the ad {0}. (reason: {1})", placement, message));
               NextInterId();
               InterAdLoadFailEvent(AdMediation::admob, "None");
               AdsLog("Admob Inter Ad load failed: " + message);
@@ -318,13 +327,16 @@ void AdmobManager::OnInterstitialLoaded(std::shared_ptr<AdMob::InterstitialAd> a
   InterAdLoadedEvent(AdMediation::admob, "admob");
   interstitial = std::move(ad);
   AdMob::InterstitialAd* raw = interstitial.get();
-  raw->OnAdFullScreenContentOpened = hop_.Wrap(std::function<void()>([this] { InterAdImpressionEvent(AdMediation::admob, "admob"); }));
-  raw->OnAdFullScreenContentClosed = hop_.Wrap(std::function<void()>([this] { InterAdCloseEvent(AdMediation::admob, "admob"); }));
-  raw->OnAdFullScreenContentFailed = hop_.Wrap(std::function<void(const AdMob::AdError&)>([this](const AdMob::AdError& e) {
-    NextInterId();
-    InterAdShowFailEvent(AdMediation::admob, "admob");
-    AdsLog("Admob Inter Ad show failed: " + e.GetMessage());
-  }));
+  raw->OnAdFullScreenContentOpened =
+      hop_.Wrap(std::function<void()>([this] { InterAdImpressionEvent(AdMediation::admob, "admob"); }));
+  raw->OnAdFullScreenContentClosed =
+      hop_.Wrap(std::function<void()>([this] { InterAdCloseEvent(AdMediation::admob, "admob"); }));
+  raw->OnAdFullScreenContentFailed =
+      hop_.Wrap(std::function<void(const AdMob::AdError&)>([this](const AdMob::AdError& e) {
+        NextInterId();
+        InterAdShowFailEvent(AdMediation::admob, "admob");
+        AdsLog("Admob Inter Ad show failed: " + e.GetMessage());
+      }));
   raw->OnAdClicked = hop_.Wrap(std::function<void()>([this] { InterAdClickEvent(AdMediation::admob, "admob"); }));
   raw->OnAdPaid = hop_.Wrap(std::function<void(const AdMob::AdValue&)>(
       [this, raw](const AdMob::AdValue& v) { ReportPaid(AdFormatTracking::interstitial, v, raw->GetResponseInfo()); }));
@@ -335,9 +347,8 @@ bool AdmobManager::IsInterAdReady(bool withInterval) const {
          (!withInterval || isIntervalShowInter());
 }
 
-void AdmobManager::ShowAdsInterstitial(AdCallback callback, AdCallback displayedCallback,
-                                       LocationTracking interPlaceID, const TrackingParams& addingTracking,
-                                       bool showWithInterval) {
+void AdmobManager::ShowAdsInterstitial(AdCallback callback, AdCallback displayedCallback, LocationTracking interPlaceID,
+                                       const TrackingParams& addingTracking, bool showWithInterval) {
   mInterstitialAdCallback = std::move(callback);
   mInterstitialAdDisplayedCallback = std::move(displayedCallback);
   mInterPlaceID = interPlaceID;
@@ -400,12 +411,15 @@ void AdmobManager::OnRewardedLoaded(std::shared_ptr<AdMob::RewardedAd> ad) {
   RewardAdLoadedEvent(AdMediation::admob, "");
   rewardedAd = std::move(ad);
   AdMob::RewardedAd* raw = rewardedAd.get();
-  raw->OnAdFullScreenContentOpened = hop_.Wrap(std::function<void()>([this] { RewardAdImpressionEvent(AdMediation::admob, "admob"); }));
-  raw->OnAdFullScreenContentFailed = hop_.Wrap(std::function<void(const AdMob::AdError&)>([this](const AdMob::AdError& e) {
-    RewardAdShowFailedEvent(AdMediation::admob, "admob");
-    AdsLog("Admob Reward Ad show failed: " + e.GetMessage());
-  }));
-  raw->OnAdFullScreenContentClosed = hop_.Wrap(std::function<void()>([this] { RewardAdCloseEvent(AdMediation::admob, "admob"); }));
+  raw->OnAdFullScreenContentOpened =
+      hop_.Wrap(std::function<void()>([this] { RewardAdImpressionEvent(AdMediation::admob, "admob"); }));
+  raw->OnAdFullScreenContentFailed =
+      hop_.Wrap(std::function<void(const AdMob::AdError&)>([this](const AdMob::AdError& e) {
+        RewardAdShowFailedEvent(AdMediation::admob, "admob");
+        AdsLog("Admob Reward Ad show failed: " + e.GetMessage());
+      }));
+  raw->OnAdFullScreenContentClosed =
+      hop_.Wrap(std::function<void()>([this] { RewardAdCloseEvent(AdMediation::admob, "admob"); }));
   raw->OnAdClicked = hop_.Wrap(std::function<void()>([this] { RewardAdClickedEvent(AdMediation::admob, "admob"); }));
   raw->OnAdPaid = hop_.Wrap(std::function<void(const AdMob::AdValue&)>(
       [this, raw](const AdMob::AdValue& v) { ReportPaid(AdFormatTracking::rewarded, v, raw->GetResponseInfo()); }));

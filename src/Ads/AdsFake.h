@@ -38,9 +38,9 @@ class AdsFake : public Engine::Component {
   Engine::Ref<Engine::UI::Text> timeText;
   Engine::Ref<Engine::UI::Button> closeButton;
   AdCallback closeAction;
-  int timeToClose = 0;   // seconds left
-  float timeScale = 1;   // the time scale when the panel opened
-  float volume = 1;      // the listener volume when the panel opened
+  int timeToClose = 0;  // seconds left
+  float timeScale = 1;  // the time scale when the panel opened
+  float volume = 1;     // the listener volume when the panel opened
 
   void Init(const std::string& title, AdCallback onClosed, int waitingTime);
   void Close();

@@ -307,14 +307,12 @@ void AdsManager::RewardAdCloseEvent(AdMediation mediation, const std::string& ne
   ResetTimeShowInterstitial();
 }
 
-void AdsManager::AdPaidEvent(AdFormatTracking format, AdMediation mediation, const std::string& network,
-                             double revenue, const std::string& currency, const std::string& adUnit,
-                             AdImpressionCostCenterType kind) {
+void AdsManager::AdPaidEvent(AdFormatTracking format, AdMediation mediation, const std::string& network, double revenue,
+                             const std::string& currency, const std::string& adUnit, AdImpressionCostCenterType kind) {
   Engine::Log::Info(Engine::Log::Format("Ads:: paid {0} {1} {2} {3} {4} {5}", Engine::EnumName(format),
                                         Engine::EnumName(mediation), network, revenue, currency, adUnit));
   TrackingManagerCustom::TrackingAdImpresstionCostCenter(kind, mediation, format, network, currency, revenue);
-  TrackingManagerCustom::TrackingAdRevenueCostcenter(mediation, format, revenue, network, currency,
-                                                     GameModeName::none);
+  TrackingManagerCustom::TrackingAdRevenueCostcenter(mediation, format, revenue, network, currency, GameModeName::none);
   TrackingManagerCustom::TrackingAdRevenueMMP(mediation, format, revenue, network, currency, adUnit);
 }
 

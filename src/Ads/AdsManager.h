@@ -49,7 +49,7 @@ class AdsManager : public Engine::Component {
   bool isShowBannerOnLoaded = false;
   Engine::Vec2 bannerSize{0, 145};
 
-  float interstitialInterval = 30;        // real seconds
+  float interstitialInterval = 30;         // real seconds
   double _lastTimeShowInterstitial = -30;  // unscaled time of the last interstitial (or rewarded) close
   int retryAttemptInter = 0;
   int maxRetryAttemptInter = kMaxRetryAttempt;

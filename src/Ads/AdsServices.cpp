@@ -1,8 +1,8 @@
 #include "Ads/AdsServices.h"
 
 #include "Ads/API.h"
-#include "Ads/AdsFake.h"
 #include "Ads/AdmobManager.h"
+#include "Ads/AdsFake.h"
 #include "Ads/IronScrManager.h"
 #include "Ads/ScriptedAdsManager.h"
 #include "Canvas/CanvasFollowDevice.h"
@@ -27,14 +27,33 @@ void BuildFullScreenAdsFake(Engine::GameObject& root) {
   root.AddComponent<Engine::UI::RectTransform>()->Stretch();
   Panel(&root, {.name = "Backdrop", .color = kAdBack, .stretch = true});
   Panel(&root, {.name = "Card", .color = kPurple, .rounded = true, .raycast = false, .box = {1100, 620}});
-  Engine::UI::Text* title = Label(&root, {.name = "Title", .text = "Interstitial Ads", .size = 96, .color = kCream,
-                                          .anchor = {0.5f, 1}, .at = {0, -140}, .box = {1600, 130}});
-  Engine::UI::Text* time = Label(&root, {.name = "TimeText", .text = "", .size = AdsFake::kCountdownTextSize,
-                                         .color = Color::White(), .at = {0, -20}, .box = {1000, 220}});
-  Label(&root, {.name = "Caption", .text = "Simulated ad", .size = 40, .color = kCream, .anchor = {0.5f, 0},
-                .at = {0, 120}, .box = {1000, 60}});
-  Engine::UI::Button* close = Button(&root, {.name = "CloseButton", .text = "X", .color = kRed, .rounded = true,
-                                             .textSize = 72, .anchor = {1, 1}, .at = {-120, -120},
+  Engine::UI::Text* title = Label(&root, {.name = "Title",
+                                          .text = "Interstitial Ads",
+                                          .size = 96,
+                                          .color = kCream,
+                                          .anchor = {0.5f, 1},
+                                          .at = {0, -140},
+                                          .box = {1600, 130}});
+  Engine::UI::Text* time = Label(&root, {.name = "TimeText",
+                                         .text = "",
+                                         .size = AdsFake::kCountdownTextSize,
+                                         .color = Color::White(),
+                                         .at = {0, -20},
+                                         .box = {1000, 220}});
+  Label(&root, {.name = "Caption",
+                .text = "Simulated ad",
+                .size = 40,
+                .color = kCream,
+                .anchor = {0.5f, 0},
+                .at = {0, 120},
+                .box = {1000, 60}});
+  Engine::UI::Button* close = Button(&root, {.name = "CloseButton",
+                                             .text = "X",
+                                             .color = kRed,
+                                             .rounded = true,
+                                             .textSize = 72,
+                                             .anchor = {1, 1},
+                                             .at = {-120, -120},
                                              .box = {150, 150}});
   auto* fake = root.AddComponent<AdsFake>();
   fake->titleAds = title;
@@ -51,12 +70,27 @@ void BuildBannerAdsFake(Engine::GameObject& root) {
   rt->SetAnchoredPosition({0, 0});
   rt->SetSizeDelta({0, 145});  // the height the managers report (GetBannerSize)
   Panel(&root, {.name = "Strip", .color = kBannerBack, .stretch = true});
-  Engine::UI::Text* title = Label(&root, {.name = "Title", .text = "Banner Ads", .size = 56, .color = kCream,
-                                          .anchor = {0.5f, 0.5f}, .at = {-200, 0}, .box = {700, 100}});
-  Engine::UI::Text* time = Label(&root, {.name = "TimeText", .text = "", .size = AdsFake::kDoneTextSize,
-                                         .color = kYellow, .anchor = {0.5f, 0.5f}, .at = {320, 0}, .box = {500, 100}});
-  Engine::UI::Button* close = Button(&root, {.name = "CloseButton", .text = "X", .color = kRed, .rounded = true,
-                                             .textSize = 48, .anchor = {1, 0.5f}, .at = {-90, 0},
+  Engine::UI::Text* title = Label(&root, {.name = "Title",
+                                          .text = "Banner Ads",
+                                          .size = 56,
+                                          .color = kCream,
+                                          .anchor = {0.5f, 0.5f},
+                                          .at = {-200, 0},
+                                          .box = {700, 100}});
+  Engine::UI::Text* time = Label(&root, {.name = "TimeText",
+                                         .text = "",
+                                         .size = AdsFake::kDoneTextSize,
+                                         .color = kYellow,
+                                         .anchor = {0.5f, 0.5f},
+                                         .at = {320, 0},
+                                         .box = {500, 100}});
+  Engine::UI::Button* close = Button(&root, {.name = "CloseButton",
+                                             .text = "X",
+                                             .color = kRed,
+                                             .rounded = true,
+                                             .textSize = 48,
+                                             .anchor = {1, 0.5f},
+                                             .at = {-90, 0},
                                              .box = {100, 100}});
   auto* fake = root.AddComponent<AdsFake>();
   fake->titleAds = title;

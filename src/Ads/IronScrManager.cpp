@@ -8,10 +8,10 @@
 #include "Analytics/TrackingManagerCustom.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Foundation/EventDispatcher.h"
-#include "Startup/ConsentDecision.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
+#include "Startup/ConsentDecision.h"
 
 namespace Korvel::Ads {
 namespace {
@@ -95,8 +95,9 @@ Engine::Routine IronScrManager::InitWithUserId() {
   initStarted_ = true;
   ConsentDecision::SetIronSourceHandler([](bool given) { LP::LevelPlay::SetConsent(given); });
   const std::string key = korvelSettings ? korvelSettings->irsAppKey : std::string();
-  LP::LevelPlay::Init(key, userId,
-                      {LP::LevelPlayAdFormat::BANNER, LP::LevelPlayAdFormat::INTERSTITIAL, LP::LevelPlayAdFormat::REWARDED});
+  LP::LevelPlay::Init(
+      key, userId,
+      {LP::LevelPlayAdFormat::BANNER, LP::LevelPlayAdFormat::INTERSTITIAL, LP::LevelPlayAdFormat::REWARDED});
   LP::LevelPlay::ValidateIntegration();
   LP::IronSourceAdQuality::Initialize(key);
 }
@@ -113,7 +114,9 @@ void IronScrManager::OnInitSuccess() {
       InterAdLoadFailEvent(AdMediation::ironSource, "None");
       AdsLog("Ironsource Inter Ad load failed: " + e.ErrorMessage);
     };
-    ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) { InterAdImpressionEvent(AdMediation::ironSource, i.AdNetwork); };
+    ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) {
+      InterAdImpressionEvent(AdMediation::ironSource, i.AdNetwork);
+    };
     ad->OnAdDisplayFailed = [this](const LP::LevelPlayAdInfo& i, const LP::LevelPlayAdError& e) {
       InterAdShowFailEvent(AdMediation::ironSource, i.AdNetwork);
       Error("Ironsource Inter Ad show failed: " + e.ErrorMessage);
@@ -127,9 +130,15 @@ void IronScrManager::OnInitSuccess() {
   if (!rewardAdUnitId.empty()) {
     rewardedAd = std::make_unique<LP::LevelPlayRewardedAd>(rewardAdUnitId);
     LP::LevelPlayRewardedAd* ad = rewardedAd.get();
-    ad->OnAdLoaded = [this](const LP::LevelPlayAdInfo& i) { RewardAdLoadedEvent(AdMediation::ironSource, i.AdNetwork); };
-    ad->OnAdLoadFailed = [this](const LP::LevelPlayAdError&) { RewardAdLoadFailedEvent(AdMediation::ironSource, "None"); };
-    ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) { RewardAdImpressionEvent(AdMediation::ironSource, i.AdNetwork); };
+    ad->OnAdLoaded = [this](const LP::LevelPlayAdInfo& i) {
+      RewardAdLoadedEvent(AdMediation::ironSource, i.AdNetwork);
+    };
+    ad->OnAdLoadFailed = [this](const LP::LevelPlayAdError&) {
+      RewardAdLoadFailedEvent(AdMediation::ironSource, "None");
+    };
+    ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) {
+      RewardAdImpressionEvent(AdMediation::ironSource, i.AdNetwork);
+    };
     ad->OnAdDisplayFailed = [this](const LP::LevelPlayAdInfo& i, const LP::LevelPlayAdError& e) {
       RewardAdShowFailedEvent(AdMediation::ironSource, i.AdNetwork);
       AdsLog("Ironsource Rewarded Ad show failed: " + e.ErrorMessage);
@@ -137,7 +146,9 @@ void IronScrManager::OnInitSuccess() {
     ad->OnAdRewarded = [this](const LP::LevelPlayAdInfo& i, const LP::LevelPlayReward&) {
       RewardAdRewardedEvent(AdMediation::ironSource, i.AdNetwork);
     };
-    ad->OnAdClicked = [this](const LP::LevelPlayAdInfo& i) { RewardAdClickedEvent(AdMediation::ironSource, i.AdNetwork); };
+    ad->OnAdClicked = [this](const LP::LevelPlayAdInfo& i) {
+      RewardAdClickedEvent(AdMediation::ironSource, i.AdNetwork);
+    };
     ad->OnAdClosed = [this](const LP::LevelPlayAdInfo& i) { RewardAdCloseEvent(AdMediation::ironSource, i.AdNetwork); };
     ad->OnAdInfoChanged = [](const LP::LevelPlayAdInfo& i) {
       AdsLog(Engine::Log::Format("Rewarded ad info changed with ad info {0}", i.AdUnitId));
@@ -180,14 +191,15 @@ void IronScrManager::CreateBanner() {
     Error("IronSource Banner Id is EMPTY!");
     return;
   }
-  const LP::LevelPlayAdSize size = useAdaptiveBanner ? LP::LevelPlayAdSize::CreateAdaptiveAdSize(Engine::Screen::width())
-                                                     : LP::LevelPlayAdSize::BANNER();
+  const LP::LevelPlayAdSize size = useAdaptiveBanner
+                                       ? LP::LevelPlayAdSize::CreateAdaptiveAdSize(Engine::Screen::width())
+                                       : LP::LevelPlayAdSize::BANNER();
   bannerSize = {useAdaptiveBanner ? static_cast<float>(Engine::Screen::width()) : 320.0f, kBannerHeight};
-  bannerAd = std::make_unique<LP::LevelPlayBannerAd>(
-      bannerAdUnitId, size,
-      mBannerPosition == BannerPosition::Top ? LP::LevelPlayBannerPosition::TopCenter
-                                             : LP::LevelPlayBannerPosition::BottomCenter,
-      "", true, false);
+  bannerAd = std::make_unique<LP::LevelPlayBannerAd>(bannerAdUnitId, size,
+                                                     mBannerPosition == BannerPosition::Top
+                                                         ? LP::LevelPlayBannerPosition::TopCenter
+                                                         : LP::LevelPlayBannerPosition::BottomCenter,
+                                                     "", true, false);
   LP::LevelPlayBannerAd* ad = bannerAd.get();
   ad->OnAdLoaded = [this, ad](const LP::LevelPlayAdInfo& i) {
     BannerAdLoadedEvent(AdMediation::ironSource, i.AdNetwork);
@@ -200,7 +212,9 @@ void IronScrManager::CreateBanner() {
     BannerAdLoadFailEvent(AdMediation::ironSource, "None");
     AdsLog("Ironsource Banner Ad load failed: " + e.ErrorMessage);
   };
-  ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) { BannerAdImpressionEvent(AdMediation::ironSource, i.AdNetwork); };
+  ad->OnAdDisplayed = [this](const LP::LevelPlayAdInfo& i) {
+    BannerAdImpressionEvent(AdMediation::ironSource, i.AdNetwork);
+  };
   ad->OnAdClicked = [this](const LP::LevelPlayAdInfo& i) { BannerAdClickEvent(AdMediation::ironSource, i.AdNetwork); };
   ad->OnAdDisplayFailed = [this](const LP::LevelPlayAdInfo& i, const LP::LevelPlayAdError&) {
     BannerAdShowFailEvent(AdMediation::ironSource, i.AdNetwork);
@@ -344,8 +358,8 @@ void IronScrManager::ShowAdsReward(AdCallback callback, AdCallback displayedCall
 // ---- revenue ----
 
 void IronScrManager::OnImpression(const LP::ImpressionData& d) {
-  AdPaidEvent(ImpressionFormat(d.adFormat), AdMediation::ironSource, d.adNetwork, d.revenue, "USD",
-              d.mediationAdUnitId, AdImpressionCostCenterType::Mediation);
+  AdPaidEvent(ImpressionFormat(d.adFormat), AdMediation::ironSource, d.adNetwork, d.revenue, "USD", d.mediationAdUnitId,
+              AdImpressionCostCenterType::Mediation);
 }
 
 }  // namespace Korvel::Ads

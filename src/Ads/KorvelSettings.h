@@ -116,11 +116,10 @@ class KorvelSettings {
 };
 
 THRUMBO_RECORD(KorvelSettings, buildVersion, activeSyncFeatureButton, store, useGGReview, useFirebase,
-               useFirebaseMessaging, useIAP, useSpine, useLocalNotification, mmpType, adjustAppToken, afDevKey,
-               afAppID, singularAPIKey, singularAPISecret, mediationType, irsAppKey, irsBannerID, irsMRECBannerID,
+               useFirebaseMessaging, useIAP, useSpine, useLocalNotification, mmpType, adjustAppToken, afDevKey, afAppID,
+               singularAPIKey, singularAPISecret, mediationType, irsAppKey, irsBannerID, irsMRECBannerID,
                irsInterstitialID, irsRewardedID, applovinSDKKey, applovinBannerID, applovinInterstitialID,
-               applovinRewardVideoID, mixAdmobAndMediation, useAdmobAd, admobAppID, useAdmobAppOpen,
-               admobAppOpenID, useAdmobCollapsibleBanner, admobCollapsibleBannerID, useAdmobNativeAds,
-               admobNativeID, admobBannerID, admobInterstitialID, admobRewardVideoID, usePubscaleAd,
-               pubscaleAppId, pubscaleUseTestAds, pubscaleNativeId, useOdeeoAudioAd, odeeoAppKey, useAudioMobAds,
-               useAdverty, advertyApiKey)
+               applovinRewardVideoID, mixAdmobAndMediation, useAdmobAd, admobAppID, useAdmobAppOpen, admobAppOpenID,
+               useAdmobCollapsibleBanner, admobCollapsibleBannerID, useAdmobNativeAds, admobNativeID, admobBannerID,
+               admobInterstitialID, admobRewardVideoID, usePubscaleAd, pubscaleAppId, pubscaleUseTestAds,
+               pubscaleNativeId, useOdeeoAudioAd, odeeoAppKey, useAudioMobAds, useAdverty, advertyApiKey)

@@ -12,9 +12,12 @@ using Vendors::AdNetwork::AdFormat;
 
 AdFormatTracking TrackingFormat(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return AdFormatTracking::banner;
-    case AdFormat::Interstitial: return AdFormatTracking::interstitial;
-    case AdFormat::Rewarded: return AdFormatTracking::rewarded;
+    case AdFormat::Banner:
+      return AdFormatTracking::banner;
+    case AdFormat::Interstitial:
+      return AdFormatTracking::interstitial;
+    case AdFormat::Rewarded:
+      return AdFormatTracking::rewarded;
   }
   return AdFormatTracking::none;
 }
@@ -181,24 +184,36 @@ void ScriptedAdsManager::OnLoaded(AdFormat format) {
       else
         network.Show(AdFormat::Banner);
       break;
-    case AdFormat::Interstitial: InterAdLoadedEvent(mediation, name); break;
-    case AdFormat::Rewarded: RewardAdLoadedEvent(mediation, name); break;
+    case AdFormat::Interstitial:
+      InterAdLoadedEvent(mediation, name);
+      break;
+    case AdFormat::Rewarded:
+      RewardAdLoadedEvent(mediation, name);
+      break;
   }
 }
 
 void ScriptedAdsManager::OnLoadFailed(AdFormat format) {
   const std::string& name = network.networkName;
   switch (format) {
-    case AdFormat::Banner: BannerAdLoadFailEvent(mediation, name); break;
-    case AdFormat::Interstitial: InterAdLoadFailEvent(mediation, name); break;
-    case AdFormat::Rewarded: RewardAdLoadFailedEvent(mediation, name); break;
+    case AdFormat::Banner:
+      BannerAdLoadFailEvent(mediation, name);
+      break;
+    case AdFormat::Interstitial:
+      InterAdLoadFailEvent(mediation, name);
+      break;
+    case AdFormat::Rewarded:
+      RewardAdLoadFailedEvent(mediation, name);
+      break;
   }
 }
 
 void ScriptedAdsManager::OnDisplayed(AdFormat format) {
   const std::string& name = network.networkName;
   switch (format) {
-    case AdFormat::Banner: BannerAdImpressionEvent(mediation, name); break;
+    case AdFormat::Banner:
+      BannerAdImpressionEvent(mediation, name);
+      break;
     case AdFormat::Interstitial:
       InterAdImpressionEvent(mediation, name);
       Answer(mInterstitialAdDisplayedCallback, true);
@@ -213,27 +228,45 @@ void ScriptedAdsManager::OnDisplayed(AdFormat format) {
 void ScriptedAdsManager::OnShowFailed(AdFormat format) {
   const std::string& name = network.networkName;
   switch (format) {
-    case AdFormat::Banner: BannerAdShowFailEvent(mediation, name); break;
-    case AdFormat::Interstitial: InterAdShowFailEvent(mediation, name); break;
-    case AdFormat::Rewarded: RewardAdShowFailedEvent(mediation, name); break;
+    case AdFormat::Banner:
+      BannerAdShowFailEvent(mediation, name);
+      break;
+    case AdFormat::Interstitial:
+      InterAdShowFailEvent(mediation, name);
+      break;
+    case AdFormat::Rewarded:
+      RewardAdShowFailedEvent(mediation, name);
+      break;
   }
 }
 
 void ScriptedAdsManager::OnClicked(AdFormat format) {
   const std::string& name = network.networkName;
   switch (format) {
-    case AdFormat::Banner: BannerAdClickEvent(mediation, name); break;
-    case AdFormat::Interstitial: InterAdClickEvent(mediation, name); break;
-    case AdFormat::Rewarded: RewardAdClickedEvent(mediation, name); break;
+    case AdFormat::Banner:
+      BannerAdClickEvent(mediation, name);
+      break;
+    case AdFormat::Interstitial:
+      InterAdClickEvent(mediation, name);
+      break;
+    case AdFormat::Rewarded:
+      RewardAdClickedEvent(mediation, name);
+      break;
   }
 }
 
 void ScriptedAdsManager::OnClosed(AdFormat format) {
   const std::string& name = network.networkName;
   switch (format) {
-    case AdFormat::Banner: BannerAdCloseEvent(mediation, name); break;
-    case AdFormat::Interstitial: InterAdCloseEvent(mediation, name); break;
-    case AdFormat::Rewarded: RewardAdCloseEvent(mediation, name); break;
+    case AdFormat::Banner:
+      BannerAdCloseEvent(mediation, name);
+      break;
+    case AdFormat::Interstitial:
+      InterAdCloseEvent(mediation, name);
+      break;
+    case AdFormat::Rewarded:
+      RewardAdCloseEvent(mediation, name);
+      break;
   }
 }
 

@@ -1,12 +1,12 @@
 #include "Analytics/TrackingManager.h"
 
 #include "Analytics/AdjustAnalytics.h"
-#include "Analytics/Sdk/AdjustInitializer.h"
 #include "Analytics/FirebaseAnalytics.h"
+#include "Analytics/Sdk/AdjustInitializer.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "GameData/GameData.h"
-#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
 #include "Platform/Vendors/Firebase/Analytics.h"
 
@@ -149,15 +149,17 @@ void TrackingManager::TrackLevelStartCostCenter(int level, GameModeName mode) {
 }
 
 void TrackingManager::TrackLevelEndCostCenter(int level, GameModeName mode, bool isSuccess, LevelFailedReason reason) {
-  std::vector<Firebase::Parameter> parameters = {
-      {"level", std::to_string(level)}, {"play_mode", Engine::EnumName(mode)}, {"success", isSuccess ? "True" : "False"}};
+  std::vector<Firebase::Parameter> parameters = {{"level", std::to_string(level)},
+                                                 {"play_mode", Engine::EnumName(mode)},
+                                                 {"success", isSuccess ? "True" : "False"}};
   if (!isSuccess) {
     Engine::Log::Info(std::string(kCostCenter) + "reason- Parameters: reason --" + Engine::EnumName(reason));
     parameters.insert(parameters.begin(), Firebase::Parameter("reason", Engine::EnumName(reason)));
   }
   SendCostCenter("level_end", parameters);
-  LevelAdjustTracking(isSuccess ? AnalyticID::AdjustEventToken::level_complete() : AnalyticID::AdjustEventToken::level_lose(),
-                      level, mode);
+  LevelAdjustTracking(
+      isSuccess ? AnalyticID::AdjustEventToken::level_complete() : AnalyticID::AdjustEventToken::level_lose(), level,
+      mode);
 }
 
 void TrackingManager::TrackLevelStartAdjust(int level, GameModeName mode) {
@@ -200,7 +202,8 @@ void TrackingManager::TrackGamePlay(AnalyticID::GamePlayEvent event, int level, 
 
 void TrackingManager::TrackButtonGameScreen(AnalyticID::ScreenID screen, AnalyticID::ButtonID button, int level) {
   currentScreen = Engine::EnumName(screen);
-  TrackEvent("game_screen", {{"screen", TrackingValueOf(screen)}, {"button", TrackingValueOf(button)}, {"level", level}});
+  TrackEvent("game_screen",
+             {{"screen", TrackingValueOf(screen)}, {"button", TrackingValueOf(button)}, {"level", level}});
 }
 
 void TrackingManager::OnApplicationFocus(bool hasFocus) {
@@ -232,7 +235,9 @@ Engine::Routine TrackingManager::AdBackReset() {
 
 void TrackingManager::TrackGameEconomy(const std::string& currency, int value, AnalyticID::GameEconomyState state,
                                        LocationTracking location, const Parameters& adding) {
-  Parameters p{{"currency", currency}, {"value", std::to_string(value)}, {"state", TrackingValueOf(state)},
+  Parameters p{{"currency", currency},
+               {"value", std::to_string(value)},
+               {"state", TrackingValueOf(state)},
                {"location", TrackingValueOf(location)}};
   AddAll(p, adding);
   TrackEvent("game_economy", p);
@@ -240,7 +245,9 @@ void TrackingManager::TrackGameEconomy(const std::string& currency, int value, A
 
 void TrackingManager::TrackGameSkin(const std::string& type, int id, AnalyticID::GameItemState state,
                                     LocationTracking location, const Parameters& adding) {
-  Parameters p{{"type", type}, {"id", std::to_string(id)}, {"state", TrackingValueOf(state)},
+  Parameters p{{"type", type},
+               {"id", std::to_string(id)},
+               {"state", TrackingValueOf(state)},
                {"location", TrackingValueOf(location)}};
   AddAll(p, adding);
   TrackEvent("game_skin", p);
@@ -271,7 +278,8 @@ void TrackingManager::TrackingTotalResource(ItemResourceType type) {
 
 void TrackingManager::TrackAds(AnalyticID::AdsType type, AnalyticID::MonetizationState state, LocationTracking location,
                                const Parameters& adding) {
-  Parameters p{{"type", TrackingValueOf(type)}, {"state", TrackingValueOf(state)}, {"location", TrackingValueOf(location)}};
+  Parameters p{
+      {"type", TrackingValueOf(type)}, {"state", TrackingValueOf(state)}, {"location", TrackingValueOf(location)}};
   AddAll(p, adding);
   TrackEvent("ads", p);
 }
@@ -322,8 +330,8 @@ void TrackingManager::TrackIAPCostCenter(int level, GameModeName mode, const std
                              {"product_id", productId}});
 }
 
-void TrackingManager::TrackAdjustIAPRevenue(double revenue, const std::string& currencyCode, const std::string& productId,
-                                            const std::string&, const std::string&) {
+void TrackingManager::TrackAdjustIAPRevenue(double revenue, const std::string& currencyCode,
+                                            const std::string& productId, const std::string&, const std::string&) {
   const std::string token = AnalyticID::AdjustEventToken::iap();
   if (token.empty()) return;
   Vendors::Adjust::AdjustEvent event(token);

@@ -94,8 +94,9 @@ class TrackingManager : public SingletonBehaviour<TrackingManager> {
   void TrackIAP(const std::string& id, LocationTracking location, AnalyticID::MonetizationState state,
                 const Parameters& adding = {});
   void TrackUserBehavior(AnalyticID::UseBehaviourState state, LocationTracking location, const Parameters& adding = {});
-  void TrackingResourceCostCenter(AnalyticID::GameEconomyState state, int level, GameModeName mode, ItemResourceType name,
-                                  int amount, LocationTracking location, TypeGet typeGet, int booster);
+  void TrackingResourceCostCenter(AnalyticID::GameEconomyState state, int level, GameModeName mode,
+                                  ItemResourceType name, int amount, LocationTracking location, TypeGet typeGet,
+                                  int booster);
   void TrackIAPCostCenter(int level, GameModeName mode, const std::string& productId, double value,
                           const std::string& currencyCode);
   void TrackAdjustIAPRevenue(double revenue, const std::string& currencyCode, const std::string& productId,

@@ -38,13 +38,15 @@ GameModeName RunningMode() {
 
 TrackingManagerCustom::ScreenName ParseScreen(const std::optional<std::string>& text) {
   if (!text) return TrackingManagerCustom::ScreenName::None;
-  return Engine::EnumFromName<TrackingManagerCustom::ScreenName>(*text).value_or(TrackingManagerCustom::ScreenName::None);
+  return Engine::EnumFromName<TrackingManagerCustom::ScreenName>(*text).value_or(
+      TrackingManagerCustom::ScreenName::None);
 }
 
 void Send(const std::string& event, const TrackingMap& parameters) { Hub::LogEvent(event, parameters); }
 
-TrackingMap ImpressionParameters(TrackingManagerCustom::AdMediation mediation, TrackingManagerCustom::AdFormatTracking format,
-                                 const std::string& adNetwork, const std::string& currency, double revenue) {
+TrackingMap ImpressionParameters(TrackingManagerCustom::AdMediation mediation,
+                                 TrackingManagerCustom::AdFormatTracking format, const std::string& adNetwork,
+                                 const std::string& currency, double revenue) {
   return {{"ad_platform", TrackingValueOf(mediation)}, {"ad_source", adNetwork}, {"ad_network", adNetwork},
           {"ad_format", TrackingValueOf(format)},      {"currency", currency},   {"value", revenue}};
 }
@@ -79,7 +81,8 @@ void TrackingManagerCustom::TrackingGameScreenAutoOpen(ScreenName screenOpen, Sc
                                                        const std::string& valueString, float valueFloat) {
   const GameModeName mode = RunningMode();
   if (screenClose == ScreenName::None) screenClose = GetLocation();
-  TrackingGameScreen(ButtonName::None, ButtonState::Show, screenOpen, screenClose, valueInt, valueString, valueFloat, mode);
+  TrackingGameScreen(ButtonName::None, ButtonState::Show, screenOpen, screenClose, valueInt, valueString, valueFloat,
+                     mode);
   if (screenOpen != ScreenName::None) SetLocation(screenOpen);
 }
 
@@ -174,8 +177,8 @@ void TrackingManagerCustom::TrackingAd(AdFormatTracking format, AdState state, A
 void TrackingManagerCustom::TrackingAdImpresstionCostCenter(AdImpressionCostCenterType kind, AdMediation mediation,
                                                             AdFormatTracking format, const std::string& adNetwork,
                                                             const std::string& currency, double revenue) {
-  const char* second = kind == AdImpressionCostCenterType::Admob       ? "ad_impression_admob"
-                       : kind == AdImpressionCostCenterType::Mediation ? "ad_impression_mediation"
+  const char* second = kind == AdImpressionCostCenterType::Admob            ? "ad_impression_admob"
+                       : kind == AdImpressionCostCenterType::Mediation      ? "ad_impression_mediation"
                        : kind == AdImpressionCostCenterType::OnlyImpression ? ""
                                                                             : nullptr;
   if (!second) return;
@@ -212,11 +215,16 @@ void TrackingManagerCustom::TrackingAdRevenueMMP(AdMediation mediation, AdFormat
 
 std::string TrackingManagerCustom::GetSourceNameAdjust(AdMediation mediation) {
   switch (mediation) {
-    case AdMediation::admob: return "admob_sdk";
-    case AdMediation::ironSource: return "ironsource_sdk";
-    case AdMediation::max: return "applovin_max_sdk";
-    case AdMediation::pubscale: return "admob_sdk";  // PubScale revenue is booked as AdMob's
-    default: return "unknown";
+    case AdMediation::admob:
+      return "admob_sdk";
+    case AdMediation::ironSource:
+      return "ironsource_sdk";
+    case AdMediation::max:
+      return "applovin_max_sdk";
+    case AdMediation::pubscale:
+      return "admob_sdk";  // PubScale revenue is booked as AdMob's
+    default:
+      return "unknown";
   }
 }
 

@@ -79,7 +79,8 @@ class TrackingManagerCustom : public TrackingManagerCustomIds {
   static void TrackingAdRevenueCostcenter(AdMediation mediation, AdFormatTracking format, double revenue,
                                           const std::string& adNetwork, const std::string& currency, GameModeName mode);
   static void TrackingAdRevenueMMP(AdMediation mediation, AdFormatTracking format, double revenue,
-                                   const std::string& adNetwork, const std::string& currency, const std::string& adUnit);
+                                   const std::string& adNetwork, const std::string& currency,
+                                   const std::string& adUnit);
   static std::string GetSourceNameAdjust(AdMediation mediation);
 
   static void TrackIAPMMP(const std::string& name, double revenue, const std::string& currencyCode,

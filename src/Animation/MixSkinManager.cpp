@@ -76,10 +76,11 @@ void MixSkinManager::SetSkeletonDataAsset(World* skeleton, SkeletonDataAsset ass
 }
 
 void MixSkinManager::SetSkeletonDataAsset(UI* skeleton, SkeletonDataAsset asset, Names nameSkins) {
-  Defer(Of(skeleton), false, [this, skeleton, asset = std::move(asset), names = std::move(nameSkins)](SkeletonPlayer& p) {
-    // The UI skeleton rebuilds its mesh every frame, so there is no material to mark here.
-    if (SwapData(p, asset, names, true)) SetSkinSkeleton(skeleton, names);
-  });
+  Defer(Of(skeleton), false,
+        [this, skeleton, asset = std::move(asset), names = std::move(nameSkins)](SkeletonPlayer& p) {
+          // The UI skeleton rebuilds its mesh every frame, so there is no material to mark here.
+          if (SwapData(p, asset, names, true)) SetSkinSkeleton(skeleton, names);
+        });
 }
 
 // ---- speed and renderer ----
@@ -212,16 +213,14 @@ void Queue(SkeletonPlayer& p, const Skeletal::Animation* animation, bool loop, i
 
 void MixSkinManager::AddAnimation(World* skeleton, const Skeletal::Animation* animation, bool loop, int trackIndex,
                                   float timeScale, Action callBack, Action callBackStart) {
-  Defer(Of(skeleton), false, [=](SkeletonPlayer& p) {
-    Queue(p, animation, loop, trackIndex, timeScale, callBack, callBackStart);
-  });
+  Defer(Of(skeleton), false,
+        [=](SkeletonPlayer& p) { Queue(p, animation, loop, trackIndex, timeScale, callBack, callBackStart); });
 }
 
 void MixSkinManager::AddAnimation(UI* skeleton, const Skeletal::Animation* animation, bool loop, int trackIndex,
                                   float timeScale, Action callBack, Action callBackStart) {
-  Defer(Of(skeleton), false, [=](SkeletonPlayer& p) {
-    Queue(p, animation, loop, trackIndex, timeScale, callBack, callBackStart);
-  });
+  Defer(Of(skeleton), false,
+        [=](SkeletonPlayer& p) { Queue(p, animation, loop, trackIndex, timeScale, callBack, callBackStart); });
 }
 
 void MixSkinManager::SetAnimationStateEvent(World* skeleton, AnimationStateEventHandler handler) {

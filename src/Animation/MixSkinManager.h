@@ -72,8 +72,8 @@ class MixSkinManager : public SingletonBehaviour<MixSkinManager> {
                                    float mixDuration = 0.2f, Action callBack = {}, Action callBackStart = {});
   void SetAnimationLoopCount(World* skeleton, std::string name, int loopCount, float timeScale = 1,
                              Action callBack = {}, Action callBackStart = {});
-  void SetAnimationLoopCount(UI* skeleton, std::string name, int loopCount, float timeScale = 1,
-                             Action callBack = {}, Action callBackStart = {});
+  void SetAnimationLoopCount(UI* skeleton, std::string name, int loopCount, float timeScale = 1, Action callBack = {},
+                             Action callBackStart = {});
   void AddAnimation(World* skeleton, const Skeletal::Animation* animation, bool loop, int trackIndex = 1,
                     float timeScale = 1, Action callBack = {}, Action callBackStart = {});
   void AddAnimation(UI* skeleton, const Skeletal::Animation* animation, bool loop, int trackIndex = 1,

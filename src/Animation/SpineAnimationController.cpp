@@ -8,8 +8,8 @@ void SpineAnimationController::Start() {
   if (!spineSkeleton) {
     spineSkeleton = GetComponent<Skeletal::WorldSkeleton>();
     if (!spineSkeleton)
-      Engine::Log::Error(Engine::Log::Format("SpineAnimationController on {0}: the WorldSkeleton component is missing",
-                                             name()));
+      Engine::Log::Error(
+          Engine::Log::Format("SpineAnimationController on {0}: the WorldSkeleton component is missing", name()));
   }
   if (!meshSkeleton_ && spineSkeleton) {
     meshSkeleton_ = spineSkeleton->meshRenderer();
@@ -48,8 +48,8 @@ void SpineAnimationController::SetSpriteMaskInteraction(Skeletal::SpriteMaskInte
 
 Skeletal::SkeletonGhost* SpineAnimationController::Ghost() const {
   if (!skeletonGhost)
-    Engine::Log::Error(Engine::Log::Format("SpineAnimationController on {0}: the SkeletonGhost component is missing",
-                                           name()));
+    Engine::Log::Error(
+        Engine::Log::Format("SpineAnimationController on {0}: the SkeletonGhost component is missing", name()));
   return skeletonGhost.get();
 }
 

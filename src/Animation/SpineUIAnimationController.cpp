@@ -8,8 +8,8 @@ void SpineUIAnimationController::Start() {
   if (spineSkeleton) return;
   spineSkeleton = GetComponent<Skeletal::UISkeleton>();
   if (!spineSkeleton)
-    Engine::Log::Error(Engine::Log::Format("SpineUIAnimationController on {0}: the UISkeleton component is missing",
-                                           name()));
+    Engine::Log::Error(
+        Engine::Log::Format("SpineUIAnimationController on {0}: the UISkeleton component is missing", name()));
 }
 
 void SpineUIAnimationController::SetColor(Color32 color) {

@@ -48,8 +48,8 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
     app.add_flag(names, target, help)->disable_flag_override();
     if (switches) switches->push_back(names);
   };
-  auto value = [&](const char* name, const char* type, const char* help,
-                   std::function<bool(const std::string&)> take, std::string why = "") {
+  auto value = [&](const char* name, const char* type, const char* help, std::function<bool(const std::string&)> take,
+                   std::string why = "") {
     app.add_option_function<std::string>(
            name,
            [name, take, why](const std::string& v) {
@@ -65,13 +65,16 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
   flag("--version", o.version, "print the game's version and exit");
   flag("--device-id", o.deviceId, "print this installation's device identifier and exit");
   flag("--headless", o.headless, "no window and no sound card; frames are stepped, not paced");
-  value("--frames", "N", "run N frames, then exit (with --headless: exactly N steps)",
-        [&o](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }, "a whole number, 0 or more");
+  value(
+      "--frames", "N", "run N frames, then exit (with --headless: exactly N steps)",
+      [&o](const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }, "a whole number, 0 or more");
   value("--dt", "SECONDS", "duration of one headless frame (default 1/60)",
         [&o](const std::string& v) { return ParseNumber(v, o.frameSeconds) && o.frameSeconds > 0; });
-  value("--frame-jitter", "J", "vary each headless frame by up to ±J of its duration (0 ≤ J < 1)",
-        [&o](const std::string& v) { return ParseNumber(v, o.frameJitter) && o.frameJitter >= 0 && o.frameJitter < 1; });
-  value("--seed", "N", "seed the game's random source (draws, shuffles, picks) and the frame jitter (default: "
+  value(
+      "--frame-jitter", "J", "vary each headless frame by up to ±J of its duration (0 ≤ J < 1)",
+      [&o](const std::string& v) { return ParseNumber(v, o.frameJitter) && o.frameJitter >= 0 && o.frameJitter < 1; });
+  value("--seed", "N",
+        "seed the game's random source (draws, shuffles, picks) and the frame jitter (default: "
         "the system's entropy for the game, 1 for the jitter)",
         [&o](const std::string& v) {
           uint32_t seed = 0;
@@ -104,29 +107,32 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
           return v == "ask" || v == "accept" || v == "decline" || v == "not-required" || v == "update-error" ||
                  v == "form-error" || v == "reset";
         });
-  value("--window", "WxH", "window size in pixels (default 1280x720; each side at most 4096)",
-        [&o](const std::string& v) {
-          return ParseSize(v, o.windowWidth, o.windowHeight) && o.windowWidth <= kMaxWindowSide &&
-                 o.windowHeight <= kMaxWindowSide;
-        },
-        "width x height, each 1 to 4096 pixels");
+  value(
+      "--window", "WxH", "window size in pixels (default 1280x720; each side at most 4096)",
+      [&o](const std::string& v) {
+        return ParseSize(v, o.windowWidth, o.windowHeight) && o.windowWidth <= kMaxWindowSide &&
+               o.windowHeight <= kMaxWindowSide;
+      },
+      "width x height, each 1 to 4096 pixels");
   flag("--fullscreen", o.fullscreen, "start fullscreen");
   value("--screenshot", "FILE", "write a PNG of the window (after --screenshot-frame, else at exit)",
         text(o.screenshot));
-  value("--screenshot-frame", "N", "the frame after which --screenshot is taken (frames count from 0)",
-        [&o](const std::string& v) { return ParseNumber(v, o.screenshotFrame) && o.screenshotFrame >= 0; },
-        "a whole number, 0 or more");
-  value("--input-script", "FILE",
-        "replay scripted input: \"FRAME down|move|up X Y\", \"FRAME key escape\", \"FRAME screenshot FILE\", "
-        "\"FRAME quit\"",
-        [&o](const std::string& v) {
-          std::error_code ec;
-          // A folder, a pipe or a device is refused here: only a file ends.
-          if (v.empty() || (std::filesystem::exists(v, ec) && !std::filesystem::is_regular_file(v, ec))) return false;
-          o.inputScript = v;
-          return true;
-        },
-        "not a regular file");
+  value(
+      "--screenshot-frame", "N", "the frame after which --screenshot is taken (frames count from 0)",
+      [&o](const std::string& v) { return ParseNumber(v, o.screenshotFrame) && o.screenshotFrame >= 0; },
+      "a whole number, 0 or more");
+  value(
+      "--input-script", "FILE",
+      "replay scripted input: \"FRAME down|move|up X Y\", \"FRAME key escape\", \"FRAME screenshot FILE\", "
+      "\"FRAME quit\"",
+      [&o](const std::string& v) {
+        std::error_code ec;
+        // A folder, a pipe or a device is refused here: only a file ends.
+        if (v.empty() || (std::filesystem::exists(v, ec) && !std::filesystem::is_regular_file(v, ec))) return false;
+        o.inputScript = v;
+        return true;
+      },
+      "not a regular file");
   value("--audio-out", "FILE.wav", "write the exact mix of the run to a WAV file", text(o.audioOut));
   flag("--no-audio", o.noAudio, "no sound card");
   value("--ads", "MODE",
@@ -136,14 +142,15 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
           o.ads = v;
           return v == "simulated" || v == "networks";
         });
-  value("--ad-script", "FILE", "what the ad network stand-ins answer (JSON; with --ads networks)",
-        [&o](const std::string& v) {
-          std::error_code ec;
-          if (v.empty() || !std::filesystem::is_regular_file(v, ec)) return false;
-          o.adScript = v;
-          return true;
-        },
-        "not a regular file");
+  value(
+      "--ad-script", "FILE", "what the ad network stand-ins answer (JSON; with --ads networks)",
+      [&o](const std::string& v) {
+        std::error_code ec;
+        if (v.empty() || !std::filesystem::is_regular_file(v, ec)) return false;
+        o.adScript = v;
+        return true;
+      },
+      "not a regular file");
   value("--remote-config", "URL", "fetch the remote configuration from an http(s) address", text(o.remoteConfig));
   flag("--print-remote", o.printRemote, "print every live remote configuration record as JSON and exit");
   flag("--check-content", o.checkContent, "check the generated content and exit (0 when it is complete)");
@@ -196,8 +203,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return o;
   }
   if (o.frames >= 0 && o.screenshotFrame >= o.frames) {
-    o.error = "option '--screenshot-frame' " + std::to_string(o.screenshotFrame) + " is past the last frame: --frames " +
-              std::to_string(o.frames) + " runs frames 0 to " + std::to_string(o.frames - 1);
+    o.error = "option '--screenshot-frame' " + std::to_string(o.screenshotFrame) +
+              " is past the last frame: --frames " + std::to_string(o.frames) + " runs frames 0 to " +
+              std::to_string(o.frames - 1);
     return o;
   }
   return o;

@@ -23,7 +23,7 @@ struct CommandLine {
   std::string resourcesDir;
   std::string now;
   std::string network = "auto";  // online | offline | auto
-  std::string consent;           // ask | accept | decline | not-required | update-error | form-error | reset; "" default
+  std::string consent;  // ask | accept | decline | not-required | update-error | form-error | reset; "" default
   std::string scene = "SPL";
   std::string theme = "normal";  // normal | christmas | horror | christmas-horror
   int windowWidth = 1280;

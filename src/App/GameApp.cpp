@@ -3,20 +3,17 @@
 #include <iostream>
 
 #include "Ads/AdsServices.h"
-#include "FirebaseServices/PrintRemote.h"
 #include "DevChecks/CheckScenes.h"
 #include "DevChecks/ContentCheck.h"
+#include "FirebaseServices/PrintRemote.h"
+#include "Flow/ModeSelect.h"
+#include "Foundation/Random.h"
 #include "Foundation/SaveData/SaveRecovery.h"
+#include "GameData/GameData.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
-#include "Platform/Vendors/AdSim/AdSim.h"
-#include "Platform/Web/WebRequest.h"
-#include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
-#include "Platform/Vendors/Consent/Consent.h"
-#include "Platform/Vendors/Firebase/App.h"
-#include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/FrameDriver.h"
@@ -27,11 +24,14 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/StopSignals.h"
 #include "Platform/Engine/Storage.h"
-#include "Scenes/SceneRegistry.h"
-#include "Flow/ModeSelect.h"
-#include "Foundation/Random.h"
 #include "Platform/Tween/Manager.h"
-#include "GameData/GameData.h"
+#include "Platform/Vendors/AdSim/AdSim.h"
+#include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
+#include "Platform/Vendors/Consent/Consent.h"
+#include "Platform/Vendors/Firebase/App.h"
+#include "Platform/Vendors/Firebase/RemoteConfig.h"
+#include "Platform/Web/WebRequest.h"
+#include "Scenes/SceneRegistry.h"
 
 namespace Thrumbo {
 namespace {
@@ -45,7 +45,6 @@ void ApplyTheme(const std::string& theme) {
                                                         : StateGame::Nomal;
   Flow::SelectMode(horror ? AnalyticID::GameModeName::beat_horror : AnalyticID::GameModeName::beat_normal);
 }
-
 
 // How the consent stand-in answers. Unattended runs never wait on a form nobody can answer.
 void ApplyConsent(const CommandLine& o) {
@@ -206,7 +205,8 @@ int RunGame(const CommandLine& o) {
     code = 1;
   }
   if (Engine::StopSignals::StopRequested()) {
-    Engine::Log::Info(Engine::Log::Format("Stopping on signal {0}: saving and closing", Engine::StopSignals::StopSignal()));
+    Engine::Log::Info(
+        Engine::Log::Format("Stopping on signal {0}: saving and closing", Engine::StopSignals::StopSignal()));
     // Before the workers are joined (a web request may take a moment to give up): the stop's grace may
     // run out while they are, and what the player did is on disk by then.
     Engine::Runtime::Quit();

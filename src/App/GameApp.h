@@ -5,4 +5,4 @@
 namespace Thrumbo {
 // Answers the process exit code.
 int RunGame(const CommandLine& options);
-}
+}  // namespace Thrumbo

@@ -102,7 +102,8 @@ void AudioManager::UpdateMusic(eMusicName name) {
   const AudioTable* table = Table();
   const TrackAudio* track = table ? FindTrack(table->musicTracksSerializers, name) : nullptr;
   if (!track)
-    Engine::Log::Error(Engine::Log::Format("AudioManager: no clips for music {0} in AudioTable", Engine::EnumName(name)));
+    Engine::Log::Error(
+        Engine::Log::Format("AudioManager: no clips for music {0} in AudioTable", Engine::EnumName(name)));
   MusicTracks.emplace(name, track ? LoadClips(*track) : std::vector<Engine::AudioClipPtr>{});
 }
 
@@ -111,7 +112,8 @@ void AudioManager::UpdateSound(eSoundName name) {
   const AudioTable* table = Table();
   const TrackAudio* track = table ? FindTrack(table->soundTracksSerializers, name) : nullptr;
   if (!track)
-    Engine::Log::Error(Engine::Log::Format("AudioManager: no clips for sound {0} in AudioTable", Engine::EnumName(name)));
+    Engine::Log::Error(
+        Engine::Log::Format("AudioManager: no clips for sound {0} in AudioTable", Engine::EnumName(name)));
   SoundTracks.emplace(name, track ? LoadClips(*track) : std::vector<Engine::AudioClipPtr>{});
 }
 

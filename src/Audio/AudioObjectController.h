@@ -65,8 +65,8 @@ class AudioObjectController : public Engine::Component {
   float LengthOfClip(eMusicName name, int index);
 
  private:
-  Engine::AudioSource* Source();     // the source or null with "AudioSource is Null"
-  Engine::AudioSource* Playable();   // … and active and enabled, else "AudioSource is Disable"
+  Engine::AudioSource* Source();    // the source or null with "AudioSource is Null"
+  Engine::AudioSource* Playable();  // … and active and enabled, else "AudioSource is Disable"
   void MuteOn() { SetMute(true); }
   void MuteOff() { SetMute(false); }
 

@@ -24,17 +24,28 @@ THRUMBO_ENUM(HapticType, int32_t, KORVEL_HAPTIC_TYPE_VALUES)
 
 constexpr int64_t HapticLength(HapticType type) {
   switch (type) {
-    case HapticType::VerySmall: return 35;
-    case HapticType::Tiny: return 40;
-    case HapticType::Small: return 45;
-    case HapticType::Medium: return 50;
-    case HapticType::Large: return 60;
-    case HapticType::VeryLarge: return 70;
-    case HapticType::Huge: return 80;
-    case HapticType::Gigantic: return 90;
-    case HapticType::Enormous: return 100;
-    case HapticType::Immense: return 150;
-    case HapticType::None: break;
+    case HapticType::VerySmall:
+      return 35;
+    case HapticType::Tiny:
+      return 40;
+    case HapticType::Small:
+      return 45;
+    case HapticType::Medium:
+      return 50;
+    case HapticType::Large:
+      return 60;
+    case HapticType::VeryLarge:
+      return 70;
+    case HapticType::Huge:
+      return 80;
+    case HapticType::Gigantic:
+      return 90;
+    case HapticType::Enormous:
+      return 100;
+    case HapticType::Immense:
+      return 150;
+    case HapticType::None:
+      break;
   }
   return 0;
 }

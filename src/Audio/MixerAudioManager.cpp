@@ -62,8 +62,9 @@ void MixerAudioManager::Fade(const std::string& parameter, Tween::Handle& fade, 
                              std::function<void()> callback) {
   fade.Kill();
   const std::string* name = &parameter;  // a field of this component; the tween dies with the component
-  fade = Tween::To(Tween::Target(this), [this, name] { return Get(*name); },
-                   [this, name](float decibels) { Set(*name, decibels); }, ToDecibels(volume), duration)
+  fade = Tween::To(
+             Tween::Target(this), [this, name] { return Get(*name); },
+             [this, name](float decibels) { Set(*name, decibels); }, ToDecibels(volume), duration)
              .SetEase(Tween::Ease::Linear);
   if (callback) fade.OnComplete(std::move(callback));
 }

@@ -8,8 +8,8 @@ namespace {
 
 struct State {
   std::unique_ptr<Vibration::AndroidBridge> bridge;
-  bool vibrator = false;    // Init found the vibrator service
-  bool effects = false;     // … and the effect class (API level 26 or later)
+  bool vibrator = false;  // Init found the vibrator service
+  bool effects = false;   // … and the effect class (API level 26 or later)
   std::vector<int64_t> desktop;
 };
 
@@ -38,7 +38,8 @@ void Vibration::Init() {
     return;
   }
   s.vibrator = s.bridge->GetVibrator();
-  if (s.vibrator && s.bridge->SdkInt() >= kEffectApiLevel) s.effects = s.bridge->LoadClass("android.os.VibrationEffect");
+  if (s.vibrator && s.bridge->SdkInt() >= kEffectApiLevel)
+    s.effects = s.bridge->LoadClass("android.os.VibrationEffect");
 }
 
 void Vibration::VibrateAndroid(int64_t milliseconds) {

@@ -11,17 +11,38 @@ void VibrationManager::Vibrate(HapticType type) {
   GameData* profile = GameData::Instance();
   if (!profile || !profile->Vibrate()) return;
   switch (type) {
-    case HapticType::VerySmall: Vibration::VibrateVerySmall(); break;
-    case HapticType::Tiny: Vibration::VibrateTiny(); break;
-    case HapticType::Small: Vibration::VibrateSmall(); break;
-    case HapticType::Medium: Vibration::VibrateMedium(); break;
-    case HapticType::Large: Vibration::VibrateLarge(); break;
-    case HapticType::VeryLarge: Vibration::VibrateVeryLarge(); break;
-    case HapticType::Huge: Vibration::VibrateHuge(); break;
-    case HapticType::Gigantic: Vibration::VibrateGigantic(); break;
-    case HapticType::Enormous: Vibration::VibrateEnormous(); break;
-    case HapticType::Immense: Vibration::VibrateImmense(); break;
-    case HapticType::None: break;
+    case HapticType::VerySmall:
+      Vibration::VibrateVerySmall();
+      break;
+    case HapticType::Tiny:
+      Vibration::VibrateTiny();
+      break;
+    case HapticType::Small:
+      Vibration::VibrateSmall();
+      break;
+    case HapticType::Medium:
+      Vibration::VibrateMedium();
+      break;
+    case HapticType::Large:
+      Vibration::VibrateLarge();
+      break;
+    case HapticType::VeryLarge:
+      Vibration::VibrateVeryLarge();
+      break;
+    case HapticType::Huge:
+      Vibration::VibrateHuge();
+      break;
+    case HapticType::Gigantic:
+      Vibration::VibrateGigantic();
+      break;
+    case HapticType::Enormous:
+      Vibration::VibrateEnormous();
+      break;
+    case HapticType::Immense:
+      Vibration::VibrateImmense();
+      break;
+    case HapticType::None:
+      break;
   }
 }
 

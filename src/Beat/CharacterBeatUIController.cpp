@@ -24,11 +24,16 @@ using State = CharacterBeatUIController::CharacterBeatState;
 
 CharacterBeatUIController::ThemeLook CharacterBeatUIController::Look(StateGame theme) {
   switch (theme) {
-    case StateGame::Nomal: return {false, "S0", "animation"};
-    case StateGame::Christmas: return {false, "S2", "animation"};
-    case StateGame::ChristmasHorror: return {true, "S3", "animation2"};
-    case StateGame::Horror: return {true, "S1", "animation2"};
-    case StateGame::Home: break;
+    case StateGame::Nomal:
+      return {false, "S0", "animation"};
+    case StateGame::Christmas:
+      return {false, "S2", "animation"};
+    case StateGame::ChristmasHorror:
+      return {true, "S3", "animation2"};
+    case StateGame::Horror:
+      return {true, "S1", "animation2"};
+    case StateGame::Home:
+      break;
   }
   return {false, "S0", nullptr};
 }
@@ -118,8 +123,8 @@ void CharacterBeatUIController::CheckSelectBeat(SelectBeatItemUIController* item
     if (HaveBeat()) return;
     // An item without a table entry has no loop and no skeleton to show: nothing to place.
     if (!item->CharacterResourceInfo) {
-      Engine::Log::Warning(Engine::Log::Format("CharacterBeat: character {0} has no table entry; not placed",
-                                               item->Index));
+      Engine::Log::Warning(
+          Engine::Log::Format("CharacterBeat: character {0} has no table entry; not placed", item->Index));
       return;
     }
     if (item->IsSelected) {
@@ -172,8 +177,7 @@ void CharacterBeatUIController::EffectSelectBeat() {
   if (data) {
     const std::vector<std::string> skin{Look(GameData::stateSelect).skin};
     if (spineUIAnimationController) spineUIAnimationController->ChangeSkeletonDataAsset(data, skin);
-    if (spineUIAnimationControllerFake)
-      spineUIAnimationControllerFake->ChangeSkeletonDataAsset(data, skin);
+    if (spineUIAnimationControllerFake) spineUIAnimationControllerFake->ChangeSkeletonDataAsset(data, skin);
   }
   // New data means new tracks: the remembered names no longer say what plays.
   if (spineUIAnimationController) spineUIAnimationController->ResetAnimationState();
@@ -221,8 +225,7 @@ void CharacterBeatUIController::ReturnToDefaultSkeleton() {
   if (data) {
     const std::vector<std::string> skin{"default"};
     if (spineUIAnimationController) spineUIAnimationController->ChangeSkeletonDataAsset(data, skin);
-    if (spineUIAnimationControllerFake)
-      spineUIAnimationControllerFake->ChangeSkeletonDataAsset(data, skin);
+    if (spineUIAnimationControllerFake) spineUIAnimationControllerFake->ChangeSkeletonDataAsset(data, skin);
   }
   // The swap cleared the tracks; the name remembered from before must not keep "idle" from playing again.
   if (spineUIAnimationController) spineUIAnimationController->ResetAnimationState();
@@ -252,8 +255,10 @@ void CharacterBeatUIController::StopBeat() {
 void CharacterBeatUIController::ChangeState(CharacterBeatState state, bool isLoop) {
   if (!isLoop && state == currentState) return;
   currentState = state;
-  if (state == State::Playing) PlayingStep();
-  else if (state == State::Idle) IdleStep();
+  if (state == State::Playing)
+    PlayingStep();
+  else if (state == State::Idle)
+    IdleStep();
 }
 
 void CharacterBeatUIController::PlayingStep() {
@@ -288,8 +293,10 @@ void CharacterBeatUIController::SoundBtnClick() {
 }
 
 void CharacterBeatUIController::ApplyMuteLook() {
-  if (isMute) SetColors(kClearWhite, kOpaqueGrey);
-  else SetColors(kOpaqueWhite, kClearGrey);
+  if (isMute)
+    SetColors(kClearWhite, kOpaqueGrey);
+  else
+    SetColors(kOpaqueWhite, kClearGrey);
 }
 
 void CharacterBeatUIController::HeadphoneBtnClick() {

@@ -57,7 +57,7 @@ class CharacterBeatUIController : public Engine::Component {
   using SpritePtr = std::shared_ptr<const Engine::UI::Sprite>;
 
   struct ThemeLook {
-    bool horrorLoop;        // audioBeatHorrorName, else audioBeatName
+    bool horrorLoop;  // audioBeatHorrorName, else audioBeatName
     const char* skin;
     const char* animation;  // null: the playing step does nothing
   };
@@ -67,9 +67,9 @@ class CharacterBeatUIController : public Engine::Component {
   static constexpr Korvel::Color32 kClearWhite{255, 255, 255, 0};
   static constexpr Korvel::Color32 kClearGrey{100, 100, 100, 0};
   static constexpr Korvel::Color32 kOpaqueGrey{100, 100, 100, 255};
-  static constexpr float kRestY = -150;     // the skeletons' container at rest (anchored y)
-  static constexpr float kAwayY = -1000;    // where it drops to when the character leaves
-  static constexpr float kMoveSpeed = 4000; // units per second, both ways
+  static constexpr float kRestY = -150;      // the skeletons' container at rest (anchored y)
+  static constexpr float kAwayY = -1000;     // where it drops to when the character leaves
+  static constexpr float kMoveSpeed = 4000;  // units per second, both ways
 
   Engine::Ref<Korvel::Audio::AudioObjectController> audioObjectController;
   Engine::Ref<Korvel::SpineAnimation::SpineUIAnimationController> spineUIAnimationController;

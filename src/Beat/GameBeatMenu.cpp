@@ -20,9 +20,9 @@ namespace Thrumbo {
 
 using Korvel::EventDispatcher;
 using Korvel::EventID;
+using Korvel::FirebaseService::FirebaseRemote;
 using Korvel::UIManager::CanvasManager;
 using Korvel::UIManager::eUIName;
-using Korvel::FirebaseService::FirebaseRemote;
 using ButtonName = TrackingManagerCustom::ButtonName;
 using ScreenName = TrackingManagerCustom::ScreenName;
 
@@ -89,7 +89,8 @@ void GameBeatMenu::TintByTheme() {
       if (img_Endurance) img_Endurance->color = kEnduranceHorror;
       if (img_Bot) img_Bot->color = kBotHorror;
       break;
-    case StateGame::Home: break;
+    case StateGame::Home:
+      break;
   }
 }
 
@@ -107,8 +108,8 @@ void GameBeatMenu::BuildPicker() {
     Engine::GameObject* copy = Engine::Resources::Instantiate(selectBeatItemTemplate, posSpawnSelectBeatItem.get());
     auto* item = copy ? copy->GetComponent<SelectBeatItemUIController>() : nullptr;
     if (!item) {
-      Engine::Log::Error(Engine::Log::Format("GameBeatMenu: picker item template '{0}' made no item",
-                                             selectBeatItemTemplate));
+      Engine::Log::Error(
+          Engine::Log::Format("GameBeatMenu: picker item template '{0}' made no item", selectBeatItemTemplate));
       return;
     }
     item->table = table;

@@ -117,8 +117,10 @@ void GameManager::SkipLevel(LocationTracking location) {
 void GameManager::ReplayLevel(LocationTracking location) { TrackingReplay(location); }
 
 void GameManager::CollectResources(ItemResourceType type, int value) {
-  if (type == ItemResourceType::Diamond) diamondCollected_ += value;
-  else if (type == ItemResourceType::Coin) coinCollected_ += value;
+  if (type == ItemResourceType::Diamond)
+    diamondCollected_ += value;
+  else if (type == ItemResourceType::Coin)
+    coinCollected_ += value;
 }
 
 void GameManager::AddScore(int value) { Score += value; }
@@ -128,8 +130,10 @@ void GameManager::AddScore(int value) { Score += value; }
 // The first report goes with mode none (the level events are not split by mode); TrackGamePlay carries it.
 void GameManager::TrackingPlaygame() {
   if (TrackingManager* tracking = Tracking()) {
-    if (levelPlayData.playCount <= 0) tracking->TrackLevelFirstPlay(currentLevel, GameModeName::none);
-    else tracking->TrackLevelStartCostCenter(currentLevel, GameModeName::none);
+    if (levelPlayData.playCount <= 0)
+      tracking->TrackLevelFirstPlay(currentLevel, GameModeName::none);
+    else
+      tracking->TrackLevelStartCostCenter(currentLevel, GameModeName::none);
   }
   TrackGamePlay(AnalyticID::GamePlayEvent::game_start, GamePlayState::playing);
   ++levelPlayData.playCount;

@@ -49,10 +49,15 @@ void SelectBeatItemUIController::UpdateUI() {
   }
   switch (GameData::stateSelect) {
     case StateGame::ChristmasHorror:
-    case StateGame::Horror: iconImg->sprite = CharacterResourceInfo->IconSelectBeatHorror.Get(); break;
+    case StateGame::Horror:
+      iconImg->sprite = CharacterResourceInfo->IconSelectBeatHorror.Get();
+      break;
     case StateGame::Nomal:
-    case StateGame::Christmas: iconImg->sprite = CharacterResourceInfo->IconSelectBeat.Get(); break;
-    case StateGame::Home: break;
+    case StateGame::Christmas:
+      iconImg->sprite = CharacterResourceInfo->IconSelectBeat.Get();
+      break;
+    case StateGame::Home:
+      break;
   }
 }
 

@@ -36,8 +36,8 @@ namespace Thrumbo {
 class SelectBeatItemUIController : public Engine::Component {
  public:
   using Action = std::function<void()>;
-  using RewardedAdRequest = std::function<void(std::function<void(bool rewarded)> onClosed,
-                                               TrackingManagerCustomIds::ButtonName button)>;
+  using RewardedAdRequest =
+      std::function<void(std::function<void(bool rewarded)> onClosed, TrackingManagerCustomIds::ButtonName button)>;
   static inline RewardedAdRequest RewardedAd;
 
   static constexpr float kSelectedGrey = 0.3529412f;

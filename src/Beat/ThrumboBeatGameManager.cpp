@@ -62,8 +62,7 @@ void ThrumboBeatGameManager::ReadRemoteValues() {
 }
 
 Engine::Routine ThrumboBeatGameManager::ReadRemoteValuesWhenIn() {
-  co_await Engine::WaitUntil{
-      [] { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }};
+  co_await Engine::WaitUntil{[] { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }};
   ReadRemoteValues();
   CanShowAutoInter = true;  // the shipped period may have been 0; the played one decides
   if (autoInterStep_ == AutoInter::Counting || autoInterStep_ == AutoInter::Done) CheckWaitTimeAutoShowInter();
@@ -77,7 +76,8 @@ void ThrumboBeatGameManager::TrackingPlaygame() {
 
 void ThrumboBeatGameManager::Update() {
   API* api = Ads();
-  const bool covered = api && !API::IsAdsFakeMode() && (api->HaveInterOrRewardShowing() || api->HaveNativeFullShowing());
+  const bool covered =
+      api && !API::IsAdsFakeMode() && (api->HaveInterOrRewardShowing() || api->HaveNativeFullShowing());
   if (covered && !holdingTime_ && Engine::Time::timeScale() > 0) {
     holdingTime_ = true;
     heldTimeScale_ = Engine::Time::timeScale();

@@ -100,7 +100,7 @@ class ThrumboBeatGameManager : public GameManager {
   Engine::Coroutine autoInter_;
   AutoInter autoInterStep_ = AutoInter::Stopped;
   float timeAutoShowInterGameBeat_ = 15;  // the remote period, read at setup
-  bool holdingTime_ = false;               // this manager set the time scale to 0 for an ad
+  bool holdingTime_ = false;              // this manager set the time scale to 0 for an ad
   double heldTimeScale_ = 1;
   int barsPosted_ = 0;
 };

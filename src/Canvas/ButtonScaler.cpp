@@ -10,8 +10,7 @@
 #endif
 
 void ButtonScaler::OnPointerDown(Engine::UI::PointerEventData&) {
-  if (useScaleEffect)
-    Tween::Scale(transform(), endScale, kPressSeconds).SetEase(Tween::Ease::Linear).SetUnscaledTime();
+  if (useScaleEffect) Tween::Scale(transform(), endScale, kPressSeconds).SetEase(Tween::Ease::Linear).SetUnscaledTime();
   if (useAudio) PlayClickSound();
 }
 

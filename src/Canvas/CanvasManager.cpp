@@ -105,8 +105,8 @@ BaseUI* CanvasManager::Push(eUIName identifier, const UIArgs& args) {
   if (!Engine::IsAlive(copy)) return nullptr;
   BaseUI* ui = copy->GetComponent<BaseUI>();
   if (!ui) {
-    Engine::Log::Error(Engine::Log::Format("CanvasManager: template '{0}' of {1} has no screen component",
-                                           pref->second, Engine::EnumName(identifier)));
+    Engine::Log::Error(Engine::Log::Format("CanvasManager: template '{0}' of {1} has no screen component", pref->second,
+                                           Engine::EnumName(identifier)));
     Engine::Destroy(copy);
     return nullptr;
   }

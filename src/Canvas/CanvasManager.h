@@ -41,8 +41,8 @@ namespace Korvel::UIManager {
 
 class CanvasManager : public SingletonBehaviour<CanvasManager> {
  public:
-  Engine::Ref<Engine::UI::Canvas> canvas;              // from the same object when not set
-  Engine::Ref<Engine::UI::CanvasScaler> canvasScaler;  // likewise
+  Engine::Ref<Engine::UI::Canvas> canvas;               // from the same object when not set
+  Engine::Ref<Engine::UI::CanvasScaler> canvasScaler;   // likewise
   std::shared_ptr<const CanvasPrefAssets> Serializers;  // may be null
   std::vector<eUIName> startMenu;                       // set by the scene before the first frame
 

@@ -34,8 +34,8 @@ class DialogMessage : public SingletonBehaviour<DialogMessage> {
   Action cancelAction;
 
   void OpenDialog(const std::string& title, const std::string& message, Action okAction);
-  void OpenDialog(const std::string& title, const std::string& message, const std::string& no,
-                  const std::string& yes, Action okAction, Action cancelAction = {});
+  void OpenDialog(const std::string& title, const std::string& message, const std::string& no, const std::string& yes,
+                  Action okAction, Action cancelAction = {});
   void OnPressOkButton();
   void OnPressCancelButton();
   void OnPressCloseButton();

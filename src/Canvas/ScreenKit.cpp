@@ -73,9 +73,9 @@ std::shared_ptr<const Engine::UI::Sprite> MakeRounded(int size, float radius) {
       const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
       px[(size_t(y) * size + x) * 4 + 3] = uint8_t(std::lround(Engine::Clamp01(radius - d + 0.5f) * 255));
     }
-  auto sprite = Engine::UI::Sprite::Create(Engine::UI::Texture::FromPixels(size, size, std::move(px)),
-                                           {0, 0, float(size), float(size)}, {0.5f, 0.5f}, 100,
-                                           {radius, radius, radius, radius});
+  auto sprite =
+      Engine::UI::Sprite::Create(Engine::UI::Texture::FromPixels(size, size, std::move(px)),
+                                 {0, 0, float(size), float(size)}, {0.5f, 0.5f}, 100, {radius, radius, radius, radius});
   sprite->name = "RoundedShape";
   return sprite;
 }

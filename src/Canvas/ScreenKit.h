@@ -100,14 +100,14 @@ struct PanelDef {
 
 struct ButtonDef {
   std::string name = "Button";
-  std::string text;              // a label over the face; empty: none
+  std::string text;  // a label over the face; empty: none
   std::string art;
   Color color = Color::White();  // as a panel's
   std::optional<Color> fallback;
   bool rounded = false;
-  int textSize = 0;              // 0: three tenths of the button's height
+  int textSize = 0;  // 0: three tenths of the button's height
   Color textColor = Color::White();
-  bool press = true;             // the press-and-release scale (and its click sound)
+  bool press = true;  // the press-and-release scale (and its click sound)
   std::function<void()> onClick;
   Vec2 anchor{0.5f, 0.5f}, at{0, 0}, box{300, 100}, pivot{0.5f, 0.5f};
   std::optional<Engine::Rect> area;
@@ -128,9 +128,9 @@ struct IconDef {
 
 struct BarDef {
   std::string name = "Bar";
-  float value = 1;                                   // 0–1
-  Color color = Color::White();                      // the fill
-  Color back{0, 0, 0, 0.35f};                        // the quad under it; clear for none
+  float value = 1;               // 0–1
+  Color color = Color::White();  // the fill
+  Color back{0, 0, 0, 0.35f};    // the quad under it; clear for none
   Fill method = Fill::Horizontal;
   int origin = 0;                                    // where the fill starts (see Image::fillOrigin)
   std::shared_ptr<const Engine::UI::Sprite> sprite;  // the shape of back and fill (a disc for a ring)

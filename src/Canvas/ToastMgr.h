@@ -20,7 +20,7 @@ class ToastDisplayItemController;
 class ToastMgr : public SingletonBehaviour<ToastMgr> {
  public:
   Engine::Ref<Engine::GameObject> posSpawnToast;  // this object when not set
-  std::string itemTemplate;                        // the toast item's template name
+  std::string itemTemplate;                       // the toast item's template name
   std::vector<Engine::Ref<ToastDisplayItemController>> listToastDisplayItem;
 
   void Show(const std::vector<std::string>& mess);

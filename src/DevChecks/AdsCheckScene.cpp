@@ -74,7 +74,8 @@ class AdsCheckController : public Engine::Component {
       Korvel::EventDispatcher::PostEvent(Korvel::EventID::BuyRemoveAds, this);
     }
     if (name == "RestoreAdsButton") api->SetIsRemoveAds(false);
-    if (name == "LevelDownButton" && profile->LevelUnlocked() > 0) profile->SetLevelUnlocked(profile->LevelUnlocked() - 1);
+    if (name == "LevelDownButton" && profile->LevelUnlocked() > 0)
+      profile->SetLevelUnlocked(profile->LevelUnlocked() - 1);
     if (name == "LevelUpButton") profile->SetLevelUnlocked(profile->LevelUnlocked() + 1);
   }
 
@@ -94,31 +95,30 @@ class AdsCheckController : public Engine::Component {
     const bool banner = api->CanShowBanerNotCheckLevel() && level >= API::levelStartShowBanner;
     const Korvel::Ads::AdsManager* manager = api->adsManager.get();
     char text[1400];
-    std::snprintf(
-        text, sizeof text,
-        "apiStarted %s    adsConfigLoaded %s\n"
-        "LevelUnlocked %d    RemoveAds %s\n"
-        "Interstitial %s  (from level %d)\n"
-        "Inter, no level %s\n"
-        "Banner %s  (from level %d)\n"
-        "App open %s  (from level %d)\n"
-        "Native %s  (from level %d)\n"
-        "Collapsible banner %s  (from level %d)\n"
-        "Rewarded: always    loaded %s\n"
-        "Time scale %.2f    Volume %.2f\n"
-        "Game time %.1f s    real %.1f s\n"
-        "Interval left %.1f s  (interval %.0f s)\n"
-        "Ad on screen %s    banner %s\n"
-        "Last: %s",
-        YesNo(API::apiStarted), YesNo(API::adsConfigLoaded), level, YesNo(api->IsRemoveAds()),
-        YesNo(api->CanShowInter()), API::levelStartShowInter, YesNo(api->CanShowInterNotCheckLevel()), YesNo(banner),
-        API::levelStartShowBanner, YesNo(api->CanShowAppOpen()), API::levelStartShowAppOpen,
-        YesNo(api->CanShowNative()), API::levelStartShowNative, YesNo(api->CanShowCollapsibleBanner()),
-        API::levelStartShowCollapsibleBanner, YesNo(api->IsRewardLoaded()), Engine::Time::timeScale(),
-        double(Engine::AudioListener::volume()), Engine::Time::time(), Engine::Time::unscaledTime(),
-        manager ? manager->IntervalLeft() : 0.0, manager ? double(manager->interstitialInterval) : 0.0,
-        YesNo(api->HaveFakeAdShowing()), YesNo(api->bannerAdsFake && api->bannerAdsFake->gameObject()->activeSelf()),
-        lastAnswer.c_str());
+    std::snprintf(text, sizeof text,
+                  "apiStarted %s    adsConfigLoaded %s\n"
+                  "LevelUnlocked %d    RemoveAds %s\n"
+                  "Interstitial %s  (from level %d)\n"
+                  "Inter, no level %s\n"
+                  "Banner %s  (from level %d)\n"
+                  "App open %s  (from level %d)\n"
+                  "Native %s  (from level %d)\n"
+                  "Collapsible banner %s  (from level %d)\n"
+                  "Rewarded: always    loaded %s\n"
+                  "Time scale %.2f    Volume %.2f\n"
+                  "Game time %.1f s    real %.1f s\n"
+                  "Interval left %.1f s  (interval %.0f s)\n"
+                  "Ad on screen %s    banner %s\n"
+                  "Last: %s",
+                  YesNo(API::apiStarted), YesNo(API::adsConfigLoaded), level, YesNo(api->IsRemoveAds()),
+                  YesNo(api->CanShowInter()), API::levelStartShowInter, YesNo(api->CanShowInterNotCheckLevel()),
+                  YesNo(banner), API::levelStartShowBanner, YesNo(api->CanShowAppOpen()), API::levelStartShowAppOpen,
+                  YesNo(api->CanShowNative()), API::levelStartShowNative, YesNo(api->CanShowCollapsibleBanner()),
+                  API::levelStartShowCollapsibleBanner, YesNo(api->IsRewardLoaded()), Engine::Time::timeScale(),
+                  double(Engine::AudioListener::volume()), Engine::Time::time(), Engine::Time::unscaledTime(),
+                  manager ? manager->IntervalLeft() : 0.0, manager ? double(manager->interstitialInterval) : 0.0,
+                  YesNo(api->HaveFakeAdShowing()),
+                  YesNo(api->bannerAdsFake && api->bannerAdsFake->gameObject()->activeSelf()), lastAnswer.c_str());
     readout->text = text;
   }
 };
@@ -135,21 +135,31 @@ void BuildServices() {
 AdsCheckController* BuildPage(Engine::GameObject* parent) {
   using namespace Kit;
   auto* controller = parent->AddComponent<AdsCheckController>();
-  Label(parent, {.name = "Title", .text = "Ads check", .size = 72, .anchor = {0.5f, 1}, .at = {0, -70},
-                 .box = {1200, 100}});
+  Label(parent,
+        {.name = "Title", .text = "Ads check", .size = 72, .anchor = {0.5f, 1}, .at = {0, -70}, .box = {1200, 100}});
   const Color colours[] = {kBlue, kBlue, kGreen, kGreen, kYellow, kYellow, kRed, kRed, kPurple, kPurple};
   for (size_t i = 0; i < AdsCheckLayout::kButtons.size(); ++i) {
     const auto& entry = AdsCheckLayout::kButtons[i];
     Engine::Ref<AdsCheckController> self = controller;
-    Button(parent, {.name = std::string(entry.name), .text = std::string(entry.label), .color = colours[i],
-                    .rounded = true, .textSize = 36,
-                    .onClick = [self, name = entry.name] {
-                      if (self) self->Press(name);
-                    },
-                    .at = entry.at, .box = AdsCheckLayout::kButtonSize});
+    Button(parent, {.name = std::string(entry.name),
+                    .text = std::string(entry.label),
+                    .color = colours[i],
+                    .rounded = true,
+                    .textSize = 36,
+                    .onClick =
+                        [self, name = entry.name] {
+                          if (self) self->Press(name);
+                        },
+                    .at = entry.at,
+                    .box = AdsCheckLayout::kButtonSize});
   }
-  controller->readout = Label(parent, {.name = "Readout", .size = 34, .color = kCream, .align = Align::UpperLeft,
-                                       .bold = false, .at = {460, -20}, .box = {940, 840}});
+  controller->readout = Label(parent, {.name = "Readout",
+                                       .size = 34,
+                                       .color = kCream,
+                                       .align = Align::UpperLeft,
+                                       .bold = false,
+                                       .at = {460, -20},
+                                       .box = {940, 840}});
   return controller;
 }
 
@@ -163,8 +173,14 @@ void BuildScene(Engine::Scene&) {
   Engine::GameObject* overlay = Templates::BuildOverlayCanvas("CanvasOverlay", 10);
   Templates::BuildToastLayer(overlay);
   Engine::GameObject* top = Templates::BuildOverlayCanvas("CheckStatus", Korvel::Ads::kAdsCanvasSortingOrder + 1);
-  controller->status = Kit::Label(top, {.name = "Status", .size = 30, .color = Kit::kYellow, .align = Kit::Align::LowerLeft,
-                                        .bold = false, .anchor = {0, 0}, .at = {30, 20}, .box = {1100, 50},
+  controller->status = Kit::Label(top, {.name = "Status",
+                                        .size = 30,
+                                        .color = Kit::kYellow,
+                                        .align = Kit::Align::LowerLeft,
+                                        .bold = false,
+                                        .anchor = {0, 0},
+                                        .at = {30, 20},
+                                        .box = {1100, 50},
                                         .pivot = {0, 0}});
 }
 

@@ -1,14 +1,13 @@
 #include "DevChecks/ContentCheck.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "Audio/AudioNames.h"
@@ -50,7 +49,9 @@ const json& List(const json& j) {
   static const json kEmpty = json::array();
   return j.is_array() ? j : kEmpty;
 }
-std::string Text(const json& j, const std::string& fallback = "") { return j.is_string() ? j.get<std::string>() : fallback; }
+std::string Text(const json& j, const std::string& fallback = "") {
+  return j.is_string() ? j.get<std::string>() : fallback;
+}
 // An integer member, or nullopt (a float, a string, null, or a number past 64 bits).
 std::optional<int64_t> Int(const json& j) {
   if (j.is_number_unsigned()) {
@@ -84,12 +85,14 @@ class Checker {
     for (auto& entry : List(At(At(characters, "ListCharacterResourceInfo"), "list"))) {
       const std::string name = Text(At(At(entry, "value"), "Name"));
       if (name.empty()) {
-        Problem("CharacterResourceData.json: character " + std::to_string(names.size()) + " has no name (" + Shown(entry) + ")");
+        Problem("CharacterResourceData.json: character " + std::to_string(names.size()) + " has no name (" +
+                Shown(entry) + ")");
         continue;
       }
       names.push_back(name);
     }
-    if (names.size() != 20) Problem("CharacterResourceData.json: " + std::to_string(names.size()) + " characters, 20 expected");
+    if (names.size() != 20)
+      Problem("CharacterResourceData.json: " + std::to_string(names.size()) + " characters, 20 expected");
     CheckLoops(names);
     CheckTables(characters);
     CheckScreensAndPools();
@@ -101,7 +104,9 @@ class Checker {
 
   // The table as a JSON object, or null with the problem said (missing, not a regular file, too large, not
   // JSON, or JSON of another shape).
-  json Load(const std::string& table) { return LoadFile(root_ / (table + ".json"), table + ".json", Engine::Files::kTableCap); }
+  json Load(const std::string& table) {
+    return LoadFile(root_ / (table + ".json"), table + ".json", Engine::Files::kTableCap);
+  }
 
   json LoadFile(const fs::path& file, const std::string& name, size_t cap) {
     std::string why;
@@ -160,7 +165,8 @@ class Checker {
       if (Text(At(entry, "key")) == "BGM") {
         bgm = true;
         for (auto& p : List(At(At(entry, "track"), "resourcePaths"))) {
-          if (!Resolves(p, {".ogg", ".wav"})) Problem("AudioTable.json: BGM -> " + Shown(p) + " does not exist");
+          if (!Resolves(p, {".ogg", ".wav"}))
+            Problem("AudioTable.json: BGM -> " + Shown(p) + " does not exist");
           else if (auto clip = Clip(p.get<std::string>()); clip && clip->length() < 60)
             Problem(p.get<std::string>() + ": the home music is shorter than 60 s");
         }
@@ -178,7 +184,8 @@ class Checker {
     std::vector<int> pitchClass(n / 2 + 1, -1);
     for (int k = 1; k <= n / 2; ++k) {
       const double hz = k * 48000.0 / n;
-      if (hz >= 80 && hz <= 2000) pitchClass[k] = (static_cast<int>(std::lround(69 + 12 * std::log2(hz / 440.0))) % 12 + 12) % 12;
+      if (hz >= 80 && hz <= 2000)
+        pitchClass[k] = (static_cast<int>(std::lround(69 + 12 * std::log2(hz / 440.0))) % 12 + 12) % 12;
     }
     const int ch = clip.channels();
     for (int64_t start = 0; start + n <= clip.samples(); start += n) {
@@ -271,8 +278,9 @@ class Checker {
     } else if (auto size = Engine::UI::Texture::ReadPngSize(image); !size) {
       Problem(path + ".json: atlas image is not a PNG");
     } else if (size->first != data->atlas().width || size->second != data->atlas().height) {
-      Problem(path + ".json: atlas says " + std::to_string(data->atlas().width) + "x" + std::to_string(data->atlas().height) +
-              ", its image is " + std::to_string(size->first) + "x" + std::to_string(size->second));
+      Problem(path + ".json: atlas says " + std::to_string(data->atlas().width) + "x" +
+              std::to_string(data->atlas().height) + ", its image is " + std::to_string(size->first) + "x" +
+              std::to_string(size->second));
     }
     for (auto& s : skins)
       if (!data->FindSkin(s)) Problem(path + ".json: no skin " + s);
@@ -294,14 +302,17 @@ class Checker {
       for (size_t k = 0; k < list.size(); ++k) {
         const auto& info = At(list[k], "value");
         const std::string name = Text(At(info, "Name"), "?");
-        if (Int(At(list[k], "key")) != int64_t(k)) Problem("CharacterResourceData.json: " + name + " is not key " + std::to_string(k));
+        if (Int(At(list[k], "key")) != int64_t(k))
+          Problem("CharacterResourceData.json: " + name + " is not key " + std::to_string(k));
         if (Int(At(info, "audioBeatName")) != int64_t(Korvel::Audio::NormalBeatOf(static_cast<int>(k))) ||
             Int(At(info, "audioBeatHorrorName")) != int64_t(Korvel::Audio::HorrorBeatOf(static_cast<int>(k))))
           Problem("CharacterResourceData.json: " + name + " names the wrong loops");
         for (const char* icon : {"IconSelectBeat", "IconSelectBeatHorror"})
-          if (!Resolves(At(info, icon), {".png"})) Problem("CharacterResourceData.json: " + name + " " + icon + " missing");
+          if (!Resolves(At(info, icon), {".png"}))
+            Problem("CharacterResourceData.json: " + name + " " + icon + " missing");
         if (!info.is_object()) continue;
-        CheckSkeleton(Text(At(info, "DataAssetFollowBeat")), {{"idle", 0}, {"animation", 100}, {"animation2", 140}}, {"S0", "S1", "S2", "S3"});
+        CheckSkeleton(Text(At(info, "DataAssetFollowBeat")), {{"idle", 0}, {"animation", 100}, {"animation2", 140}},
+                      {"S0", "S1", "S2", "S3"});
       }
       CheckSkeleton(Text(At(characters, "DefaultDataAsset")), {{"idle", 0}}, {"default"});
     }
@@ -312,7 +323,9 @@ class Checker {
     };
     const Questions questions[] = {
         {"GuessVoiceQuestionData", "ListGuessVoiceQuestionInfo", {"AnswerSprite"}},
-        {"GuessEmojiQuestionData", "ListGuessEmojiQuestionInfo", {"QuestionPart1Sprite", "QuestionPart2Sprite", "AnswerSprite"}},
+        {"GuessEmojiQuestionData",
+         "ListGuessEmojiQuestionInfo",
+         {"QuestionPart1Sprite", "QuestionPart2Sprite", "AnswerSprite"}},
     };
     for (const auto& q : questions) {
       const auto table = Load(q.table);
@@ -330,7 +343,8 @@ class Checker {
         if (Int(At(entries[k], "key")) != int64_t(k)) Problem(name + which + " is not key " + std::to_string(k));
         for (const char* picture : q.pictures)
           if (!Resolves(At(fields, picture), {".png"}))
-            Problem(name + which + " " + picture + ": " + Text(At(fields, picture), Shown(At(fields, picture))) + " missing");
+            Problem(name + which + " " + picture + ": " + Text(At(fields, picture), Shown(At(fields, picture))) +
+                    " missing");
       }
     }
     CheckQuizTables();
@@ -340,7 +354,8 @@ class Checker {
       if (list.empty()) Problem("ItemResourceData.json: no items");
       for (auto& item : list) {
         const std::string name = Text(At(item, "nameItem"), "?");
-        if (!IsMember<ItemResourceType>(At(item, "type"))) Problem("ItemResourceData.json: " + name + " has no item type (" + Shown(At(item, "type")) + ")");
+        if (!IsMember<ItemResourceType>(At(item, "type")))
+          Problem("ItemResourceData.json: " + name + " has no item type (" + Shown(At(item, "type")) + ")");
         if (!Resolves(At(item, "icon"), {".png"})) Problem("ItemResourceData.json: icon of " + name + " missing");
       }
     }
@@ -355,11 +370,13 @@ class Checker {
       std::set<std::string> keys;
       for (auto& entry : list) {
         const std::string key = Text(At(entry, "key"));
-        if (key.empty() || !keys.insert(key).second) Problem("CanvasPrefTable.json: a missing or repeated key (" + Shown(entry) + ")");
+        if (key.empty() || !keys.insert(key).second)
+          Problem("CanvasPrefTable.json: a missing or repeated key (" + Shown(entry) + ")");
         const auto& setting = At(entry, "settingUI");
         if (!IsMember<Korvel::UIManager::eUIType>(At(setting, "UIType"), true))
           Problem("CanvasPrefTable.json: " + key + " has no screen type (" + Shown(At(setting, "UIType")) + ")");
-        if (Text(At(setting, "resourcePath")).empty()) Problem("CanvasPrefTable.json: " + key + " has no template path");
+        if (Text(At(setting, "resourcePath")).empty())
+          Problem("CanvasPrefTable.json: " + key + " has no template path");
       }
     }
     const auto pools = Load("PoolingTable");
@@ -393,7 +410,8 @@ class Checker {
     std::map<std::pair<std::string, std::string>, int64_t> pairs;
     for (auto& e : List(At(At(emoji, "ListGuessEmojiQuestionInfo"), "list"))) {
       const int64_t key = Int(At(e, "key")).value_or(-1);
-      if (!voiceKeys.count(key)) Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " is not a voice question");
+      if (!voiceKeys.count(key))
+        Problem("GuessEmojiQuestionData.json: character " + std::to_string(key) + " is not a voice question");
       const auto& value = At(e, "value");
       const std::string a = Text(At(value, "QuestionPart1Sprite")), b = Text(At(value, "QuestionPart2Sprite"));
       const auto [at, added] = pairs.emplace(std::minmax(a, b), key);

@@ -125,12 +125,17 @@ Engine::AudioClipPtr SweepTone() {
 
 Engine::UI::RectTransform* Counter(Engine::GameObject* parent, const std::string& name, const std::string& icon,
                                    TextType type, Vec2 at) {
-  Engine::UI::Image* pill =
-      Panel(parent, {.name = name, .art = "Panels/CurrencyPill", .fallback = Color{0.12f, 0.10f, 0.18f, 0.7f},
-                     .raycast = false, .anchor = {0, 1}, .at = at, .box = {300, 90}});
-  Engine::UI::Image* picture = Icon(pill->gameObject(), {.name = "Icon", .art = icon, .at = {-105, 0}, .box = {84, 84}});
-  Engine::UI::Text* value = Label(pill->gameObject(), {.name = "Value", .text = "0", .size = 44, .at = {30, 0},
-                                                      .box = {200, 70}});
+  Engine::UI::Image* pill = Panel(parent, {.name = name,
+                                           .art = "Panels/CurrencyPill",
+                                           .fallback = Color{0.12f, 0.10f, 0.18f, 0.7f},
+                                           .raycast = false,
+                                           .anchor = {0, 1},
+                                           .at = at,
+                                           .box = {300, 90}});
+  Engine::UI::Image* picture =
+      Icon(pill->gameObject(), {.name = "Icon", .art = icon, .at = {-105, 0}, .box = {84, 84}});
+  Engine::UI::Text* value =
+      Label(pill->gameObject(), {.name = "Value", .text = "0", .size = 44, .at = {30, 0}, .box = {200, 70}});
   auto* data = value->gameObject()->AddComponent<TextData>();
   data->textType = type;
   data->txtOut = value;
@@ -138,8 +143,8 @@ Engine::UI::RectTransform* Counter(Engine::GameObject* parent, const std::string
 }
 
 // `sensitivity`: a mixed loop sits far below full scale; the tone is loud as it is.
-Engine::AudioSource* Visualizer(Engine::GameObject* parent, const std::string& name, Vec2 at,
-                               Engine::AudioClipPtr clip, bool playing, float sensitivity) {
+Engine::AudioSource* Visualizer(Engine::GameObject* parent, const std::string& name, Vec2 at, Engine::AudioClipPtr clip,
+                                bool playing, float sensitivity) {
   Engine::UI::RectTransform* box = Box(parent, {.name = name, .anchor = {1, 0.5f}, .at = at, .box = {260, 760}});
   box->transform().localScale = {2.5f, 1, 1};
   Engine::GameObject* go = box->gameObject();
@@ -155,13 +160,19 @@ Engine::AudioSource* Visualizer(Engine::GameObject* parent, const std::string& n
   visualizer->sensitivity = sensitivity;
   visualizer->colorGradient = Korvel::UIManager::LoadVisualizerGradient();
   Engine::Ref<Engine::AudioSource> ref(source);
-  Label(parent, {.name = name + "Title", .text = name, .size = 30, .anchor = {1, 0.5f}, .at = {at.x, 420},
-                 .box = {300, 50}});
-  Button(parent, {.name = name + "Toggle", .text = "Play / stop", .art = "Buttons/SmallBlue", .color = kBlue,
-                  .onClick = [ref] {
-                    if (Engine::AudioSource* s = ref.get()) s->isPlaying() ? s->Stop() : s->Play();
-                  },
-                  .anchor = {1, 0.5f}, .at = {at.x, -440}, .box = {260, 72}});
+  Label(parent,
+        {.name = name + "Title", .text = name, .size = 30, .anchor = {1, 0.5f}, .at = {at.x, 420}, .box = {300, 50}});
+  Button(parent, {.name = name + "Toggle",
+                  .text = "Play / stop",
+                  .art = "Buttons/SmallBlue",
+                  .color = kBlue,
+                  .onClick =
+                      [ref] {
+                        if (Engine::AudioSource* s = ref.get()) s->isPlaying() ? s->Stop() : s->Play();
+                      },
+                  .anchor = {1, 0.5f},
+                  .at = {at.x, -440},
+                  .box = {260, 72}});
   return source;
 }
 
@@ -177,16 +188,17 @@ void BuildEffectsGallery(Engine::Scene&) {
 
   Templates::BuildSceneCamera();
   Engine::GameObject* canvas = Templates::BuildSceneCanvas({})->gameObject();
-  Label(canvas, {.name = "Title", .text = "Effects gallery", .size = 48, .anchor = {0.5f, 1}, .at = {0, -60},
-                 .box = {800, 70}});
-  Engine::UI::Text* readout = Label(canvas, {.name = "Readout", .size = 26, .anchor = {0, 0}, .at = {480, 40},
-                                            .box = {900, 40}});
+  Label(
+      canvas,
+      {.name = "Title", .text = "Effects gallery", .size = 48, .anchor = {0.5f, 1}, .at = {0, -60}, .box = {800, 70}});
+  Engine::UI::Text* readout =
+      Label(canvas, {.name = "Readout", .size = 26, .anchor = {0, 0}, .at = {480, 40}, .box = {900, 40}});
   canvas->AddComponent<EffectsReadout>()->label = readout;
 
   AddItemEffectManager* effects = Korvel::UIManager::BuildItemEffectLayer();
   Engine::UI::RectTransform* coin = Counter(canvas, "CoinCounter", "Icons/Coin", TextType::Coin, {190, -70});
-  Engine::UI::RectTransform* diamond = Counter(canvas, "DiamondCounter", "Icons/Diamond", TextType::Diamond,
-                                               {520, -70});
+  Engine::UI::RectTransform* diamond =
+      Counter(canvas, "DiamondCounter", "Icons/Diamond", TextType::Diamond, {520, -70});
   effects->listPosShowItemEffect = {{ItemResourceType::Coin, coin}, {ItemResourceType::Diamond, diamond}};
   // On the effect layer, so they float over the buttons below the counters.
   Engine::GameObject* layer = effects->gameObject();
@@ -195,7 +207,8 @@ void BuildEffectsGallery(Engine::Scene&) {
   effects->listPosShowItemSpendEffect = {{ItemResourceType::Coin, coinLabel},
                                          {ItemResourceType::Diamond, diamondLabel}};
 
-  Engine::UI::Image* target = Icon(canvas, {.name = "Target", .art = "Icons/Star", .at = {-120, -330}, .box = {90, 90}});
+  Engine::UI::Image* target =
+      Icon(canvas, {.name = "Target", .art = "Icons/Star", .at = {-120, -330}, .box = {90, 90}});
   Engine::Ref<Engine::UI::RectTransform> targetRef(target->rectTransform());
 
   // World-space icons fly between two scene objects, through the camera (beneath the canvases).
@@ -262,13 +275,18 @@ void BuildEffectsGallery(Engine::Scene&) {
     const float y = 250.0f - 100.0f * static_cast<float>(i < 6 ? i : i - 6);
     auto holder = std::make_shared<Engine::Ref<Engine::UI::Button>>();
     auto run = actions[i].run;
-    Engine::UI::Button* button =
-        Button(canvas, {.name = actions[i].name, .text = actions[i].text, .art = "Buttons/ButtonBlue", .color = kBlue,
-                        .textSize = 26,
-                        .onClick = [fx, run, holder] {
-                          if (fx) run(*fx, holder->get());
-                        },
-                        .anchor = {0, 0.5f}, .at = {x, y}, .box = {420, 84}});
+    Engine::UI::Button* button = Button(canvas, {.name = actions[i].name,
+                                                 .text = actions[i].text,
+                                                 .art = "Buttons/ButtonBlue",
+                                                 .color = kBlue,
+                                                 .textSize = 26,
+                                                 .onClick =
+                                                     [fx, run, holder] {
+                                                       if (fx) run(*fx, holder->get());
+                                                     },
+                                                 .anchor = {0, 0.5f},
+                                                 .at = {x, y},
+                                                 .box = {420, 84}});
     *holder = button;
   }
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Animation/SkeletonNames.h"
-#include "DevChecks/CheckScenes.h"
 #include "Animation/SpineUIAnimationController.h"
 #include "Canvas/ScreenKit.h"
+#include "DevChecks/CheckScenes.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
@@ -82,8 +82,8 @@ std::vector<Character> FromFolder() {
 // temporary folder (the runtime reads atlases from files).
 std::shared_ptr<const Skeletal::SkeletonData> MadeInCode() {
   constexpr int kCell = 32;
-  const Color colours[] = {{1, 1, 1, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.3f, 0.85f, 0.4f, 1},
-                           {0.95f, 0.8f, 0.2f, 1}};
+  const Color colours[] = {
+      {1, 1, 1, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.8f, 0.2f, 1}};
   const int count = static_cast<int>(std::size(colours));
   std::vector<uint8_t> px(size_t(kCell) * count * kCell * 4, 0);
   for (int c = 0; c < count; ++c)
@@ -107,33 +107,46 @@ std::shared_ptr<const Skeletal::SkeletonData> MadeInCode() {
                             {"armL", {{"arm", {{"region", "white"}, {"width", 70}, {"height", 30}}}}},
                             {"armR", {{"arm", {{"region", "white"}, {"width", 70}, {"height", 30}}}}}}}};
   for (int s = 0; s < 4; ++s)
-    skins[kSkins[s]] = {{"hat", {{"hat", {{"region", std::string("hat-") + std::to_string(s)}, {"width", 90}, {"height", 60}}}}}};
+    skins[kSkins[s]] = {
+        {"hat", {{"hat", {{"region", std::string("hat-") + std::to_string(s)}, {"width", 90}, {"height", 60}}}}}};
   auto rotate = [](std::vector<float> values, float duration) {
     nlohmann::json keys = nlohmann::json::array();
     for (size_t i = 0; i < values.size(); ++i)
-      keys.push_back({{"time", duration * i / (values.size() - 1)}, {"value", values[i]}, {"curve", {0.42, 0, 0.58, 1}}});
+      keys.push_back(
+          {{"time", duration * i / (values.size() - 1)}, {"value", values[i]}, {"curve", {0.42, 0, 0.58, 1}}});
     return keys;
   };
   nlohmann::json json = {
-      {"format", "thrumbo-skeleton"}, {"version", 1}, {"name", "gallery figure"},
+      {"format", "thrumbo-skeleton"},
+      {"version", 1},
+      {"name", "gallery figure"},
       {"atlas", {{"image", "figure.png"}, {"width", kCell * count}, {"height", kCell}, {"regions", regions}}},
-      {"bones", {{{"name", "root"}}, {{"name", "body"}, {"parent", "root"}, {"y", 90}},
-                 {{"name", "head"}, {"parent", "body"}, {"y", 95}},
-                 {{"name", "armL"}, {"parent", "body"}, {"x", -80}, {"y", 10}},
-                 {{"name", "armR"}, {"parent", "body"}, {"x", 80}, {"y", 10}}}},
-      {"slots", {{{"name", "armL"}, {"bone", "armL"}, {"attachment", "arm"}, {"color", "F39A3DFF"}},
-                 {{"name", "armR"}, {"bone", "armR"}, {"attachment", "arm"}, {"color", "F39A3DFF"}},
-                 {{"name", "body"}, {"bone", "body"}, {"attachment", "body"}, {"color", "F39A3DFF"}},
-                 {{"name", "hat"}, {"bone", "head"}, {"attachment", "hat"}}}},
+      {"bones",
+       {{{"name", "root"}},
+        {{"name", "body"}, {"parent", "root"}, {"y", 90}},
+        {{"name", "head"}, {"parent", "body"}, {"y", 95}},
+        {{"name", "armL"}, {"parent", "body"}, {"x", -80}, {"y", 10}},
+        {{"name", "armR"}, {"parent", "body"}, {"x", 80}, {"y", 10}}}},
+      {"slots",
+       {{{"name", "armL"}, {"bone", "armL"}, {"attachment", "arm"}, {"color", "F39A3DFF"}},
+        {{"name", "armR"}, {"bone", "armR"}, {"attachment", "arm"}, {"color", "F39A3DFF"}},
+        {{"name", "body"}, {"bone", "body"}, {"attachment", "body"}, {"color", "F39A3DFF"}},
+        {{"name", "hat"}, {"bone", "head"}, {"attachment", "hat"}}}},
       {"skins", skins},
       {"animations",
        {{"idle", {{"duration", 2.4}, {"bones", {{"head", {{"rotate", rotate({0, 6, 0, -6, 0}, 2.4f)}}}}}}},
-        {"animation", {{"duration", 2.4}, {"bones", {{"armL", {{"rotate", rotate({0, 50, 0, 50, 0}, 2.4f)}}},
-                                                     {"armR", {{"rotate", rotate({0, -50, 0, -50, 0}, 2.4f)}}},
-                                                     {"body", {{"rotate", rotate({0, 8, 0, -8, 0}, 2.4f)}}}}}}},
-        {"animation2", {{"duration", 1.7143}, {"bones", {{"head", {{"rotate", rotate({0, 25, -25, 0}, 1.7143f)}}},
-                                                        {"armL", {{"rotate", rotate({0, -70, 0}, 1.7143f)}}},
-                                                        {"armR", {{"rotate", rotate({0, 70, 0}, 1.7143f)}}}}}}}}}};
+        {"animation",
+         {{"duration", 2.4},
+          {"bones",
+           {{"armL", {{"rotate", rotate({0, 50, 0, 50, 0}, 2.4f)}}},
+            {"armR", {{"rotate", rotate({0, -50, 0, -50, 0}, 2.4f)}}},
+            {"body", {{"rotate", rotate({0, 8, 0, -8, 0}, 2.4f)}}}}}}},
+        {"animation2",
+         {{"duration", 1.7143},
+          {"bones",
+           {{"head", {{"rotate", rotate({0, 25, -25, 0}, 1.7143f)}}},
+            {"armL", {{"rotate", rotate({0, -70, 0}, 1.7143f)}}},
+            {"armR", {{"rotate", rotate({0, 70, 0}, 1.7143f)}}}}}}}}}};
   return Skeletal::SkeletonData::FromJson(json, "gallery figure", folder);
 }
 
@@ -228,7 +241,9 @@ void Build() {
   Kit::Panel(canvasGo, {.name = "Backdrop", .color = {0.1f, 0.11f, 0.2f, 1}, .raycast = false, .stretch = true});
   GameObject* stage = Kit::Box(canvasGo, {.name = "Stage", .box = kReference})->gameObject();
 
-  Kit::Label(stage, {.text = "Skeleton gallery", .size = 30, .color = {1, 0.92f, 0.55f, 1},
+  Kit::Label(stage, {.text = "Skeleton gallery",
+                     .size = 30,
+                     .color = {1, 0.92f, 0.55f, 1},
                      .area = Rect{0, kReference.y - 52, kReference.x, 44}});
   UI::Text* status = Kit::Label(stage, {.text = "Space: next skin   ·   Right arrow: next animation",
                                         .size = 16,
@@ -268,7 +283,8 @@ void Build() {
     auto* controller = figure->gameObject()->AddComponent<SpineUIAnimationController>();
     controller->spineSkeleton = skeleton;
 
-    Kit::Label(cell, {.text = ch.name, .size = 15, .color = {1, 1, 1, 0.9f}, .area = Rect{0, r.height - 22, r.width, 20}});
+    Kit::Label(cell,
+               {.text = ch.name, .size = 15, .color = {1, 1, 1, 0.9f}, .area = Rect{0, r.height - 22, r.width, 20}});
     UI::Text* caption =
         Kit::Label(cell, {.size = 13, .color = {0.6f, 0.9f, 1, 0.9f}, .bold = false, .area = Rect{0, 4, r.width, 18}});
     // Staggered, so that any one moment shows every skin and every animation somewhere.

@@ -38,8 +38,12 @@ class PanelEvents : public Component, public AnimationEventReceiver {
  public:
   Ref<Text> status;
   void Awake() override {
-    RegisterAnimationEvent("PanelOpened", [this] { if (status) status->text = "Panel: open"; });
-    RegisterAnimationEvent("PanelClosed", [this] { if (status) status->text = "Panel: closed"; });
+    RegisterAnimationEvent("PanelOpened", [this] {
+      if (status) status->text = "Panel: open";
+    });
+    RegisterAnimationEvent("PanelClosed", [this] {
+      if (status) status->text = "Panel: closed";
+    });
   }
 };
 
@@ -52,7 +56,8 @@ Image* Card(GameObject* parent, const char* name, Rect r, Color c, bool raycast 
 
 Text* Caption(GameObject* parent, const char* name, Rect r, const std::string& text, int size,
               TextAnchor align = TextAnchor::MiddleCenter, Color c = Color::White(), bool bold = false) {
-  return Kit::Label(parent, {.name = name, .text = text, .size = size, .color = c, .align = align, .bold = bold, .area = r});
+  return Kit::Label(parent,
+                    {.name = name, .text = text, .size = size, .color = c, .align = align, .bold = bold, .area = r});
 }
 
 void Fills(GameObject* root) {
@@ -82,10 +87,17 @@ void Fills(GameObject* root) {
   Caption(root, "SpinLabel", {470, 465, 90, 24}, "live", 16);
   // Linear bars.
   Card(root, "BarBack", {50, 425, 510, 26}, {1, 1, 1, 0.15f}, false);
-  Kit::Bar(root, {.name = "Bar", .value = 0.6f, .color = {0.45f, 0.95f, 0.55f, 1}, .back = Color::Clear(),
+  Kit::Bar(root, {.name = "Bar",
+                  .value = 0.6f,
+                  .color = {0.45f, 0.95f, 0.55f, 1},
+                  .back = Color::Clear(),
                   .area = Rect{50, 425, 510, 26}});
-  Kit::Bar(root, {.name = "Column", .value = 0.35f, .color = {0.7f, 0.5f, 1, 1}, .back = Color::Clear(),
-                  .method = Image::FillMethod::Vertical, .area = Rect{575, 425, 26, 160}});
+  Kit::Bar(root, {.name = "Column",
+                  .value = 0.35f,
+                  .color = {0.7f, 0.5f, 1, 1},
+                  .back = Color::Clear(),
+                  .method = Image::FillMethod::Vertical,
+                  .area = Rect{575, 425, 26, 160}});
 }
 
 // Icons of the game's own art, when the content build has made them: the PNG path end to end.
@@ -112,7 +124,8 @@ void Texts(GameObject* root) {
           TextAnchor::UpperLeft);
   Caption(root, "Right", {680, 500, 540, 30}, "Right-aligned, coloured", 20, TextAnchor::MiddleRight,
           {0.5f, 0.9f, 1, 1});
-  Kit::Panel(root, {.name = "BestFitBox", .color = {1, 1, 1, 0.08f}, .raycast = false, .area = Rect{680, 420, 250, 60}});
+  Kit::Panel(root,
+             {.name = "BestFitBox", .color = {1, 1, 1, 0.08f}, .raycast = false, .area = Rect{680, 420, 250, 60}});
   Text* fit = Caption(root, "BestFit", {680, 420, 250, 60}, "Best fit shrinks this long label until it fits", 40);
   fit->resizeTextForBestFit = true;
   fit->resizeTextMinSize = 8;
@@ -157,8 +170,9 @@ void ButtonAndDrag(GameObject* root) {
   Image* homeMark = home->gameObject()->AddComponent<Image>();
   homeMark->color = {1, 1, 1, 0.1f};
   homeMark->raycastTarget = false;
-  Image* tile = Kit::Panel(home->gameObject(), {.name = "DragItem", .color = {0.4f, 0.6f, 1, 1}, .rounded = true,
-                                                .box = GalleryLayout::kDragItem.size()});
+  Image* tile = Kit::Panel(
+      home->gameObject(),
+      {.name = "DragItem", .color = {0.4f, 0.6f, 1, 1}, .rounded = true, .box = GalleryLayout::kDragItem.size()});
   Kit::Label(tile->gameObject(), {.text = "Drag", .size = 20, .stretch = true});
   Text* status = Caption(root, "DragStatus", {330, 285, 270, 28}, "Drag the blue tile", 18);
   auto* drag = tile->gameObject()->AddComponent<Draggable>();
@@ -188,17 +202,16 @@ void Grid(GameObject* root) {
     Image* cell = Card(back->gameObject(), "Cell", {0, 0, 10, 10},
                        {0.5f + 0.5f * std::sin(6.28f * h), 0.5f + 0.5f * std::sin(6.28f * (h + 0.33f)),
                         0.5f + 0.5f * std::sin(6.28f * (h + 0.66f)), 1});
-    Kit::Label(cell->gameObject(), {.text = std::to_string(i + 1), .size = 26, .color = {0, 0, 0, 0.7f}, .stretch = true});
+    Kit::Label(cell->gameObject(),
+               {.text = std::to_string(i + 1), .size = 26, .color = {0, 0, 0, 0.7f}, .stretch = true});
   }
 }
 
 void Scroll(GameObject* root) {
   Image* view = Card(root, "ScrollView", GalleryLayout::kScrollView, {0, 0, 0, 0.45f});
   view->gameObject()->AddComponent<RectMask>();
-  RectTransform* content = Kit::Box(view->gameObject(), {.name = "Content",
-                                                         .anchor = {0.5f, 1},
-                                                         .box = {0, 20 * 52.0f + 10},
-                                                         .pivot = {0.5f, 1}});
+  RectTransform* content = Kit::Box(
+      view->gameObject(), {.name = "Content", .anchor = {0.5f, 1}, .box = {0, 20 * 52.0f + 10}, .pivot = {0.5f, 1}});
   content->SetAnchors({0, 1}, {1, 1});
   auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
   column->padding = {10, 10, 10, 10};
@@ -206,12 +219,13 @@ void Scroll(GameObject* root) {
   column->childControlWidth = true;
   column->childForceExpandHeight = false;
   for (int i = 0; i < 20; ++i) {
-    Image* row = Kit::Panel(content->gameObject(),
-                            {.name = "Row",
-                             .color = i % 2 ? Color{0.3f, 0.35f, 0.5f, 1} : Color{0.25f, 0.45f, 0.55f, 1},
-                             .rounded = true,
-                             .box = {0, 44}});
-    Kit::Label(row->gameObject(), {.text = "Scroll row " + std::to_string(i + 1), .size = 18, .bold = false, .stretch = true});
+    Image* row =
+        Kit::Panel(content->gameObject(), {.name = "Row",
+                                           .color = i % 2 ? Color{0.3f, 0.35f, 0.5f, 1} : Color{0.25f, 0.45f, 0.55f, 1},
+                                           .rounded = true,
+                                           .box = {0, 44}});
+    Kit::Label(row->gameObject(),
+               {.text = "Scroll row " + std::to_string(i + 1), .size = 18, .bold = false, .stretch = true});
   }
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
   scroll->content = content;
@@ -231,8 +245,8 @@ void AnimatedPanel(GameObject* root) {
                                       .area = Rect{area.x + 20, area.yMax() - 60, area.width - 40, 44}});
   Text* status = Caption(root, "PanelStatus", {area.x, area.y + 8, area.width, 26}, "Panel: closed", 18);
 
-  Image* panel = Card(root, "AnimatedPanel", {area.x + 30, area.y + 60, area.width - 60, 200}, {0.95f, 0.4f, 0.6f, 1},
-                      false);
+  Image* panel =
+      Card(root, "AnimatedPanel", {area.x + 30, area.y + 60, area.width - 60, 200}, {0.95f, 0.4f, 0.6f, 1}, false);
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
   group->alpha = 0.25f;
   panel->transform().localScale = {0.6f, 0.6f, 1};
@@ -240,8 +254,10 @@ void AnimatedPanel(GameObject* root) {
 
   auto open = std::make_shared<AnimationClip>();
   open->name = "Open";
-  open->Curve("", AnimProperty::LocalScaleX, {{0, 0.6f}, {0.35f, 1.08f}, {0.5f, 1}}, AnimationCurve::Interpolation::Smooth)
-      .Curve("", AnimProperty::LocalScaleY, {{0, 0.6f}, {0.35f, 1.08f}, {0.5f, 1}}, AnimationCurve::Interpolation::Smooth)
+  open->Curve("", AnimProperty::LocalScaleX, {{0, 0.6f}, {0.35f, 1.08f}, {0.5f, 1}},
+              AnimationCurve::Interpolation::Smooth)
+      .Curve("", AnimProperty::LocalScaleY, {{0, 0.6f}, {0.35f, 1.08f}, {0.5f, 1}},
+             AnimationCurve::Interpolation::Smooth)
       .Curve("", AnimProperty::GroupAlpha, {{0, 0.25f}, {0.3f, 1}})
       .Curve("", AnimProperty::RotationZ, {{0, -8}, {0.5f, 0}})
       .Event(0.5f, "PanelOpened");
@@ -317,8 +333,9 @@ void Tweens(GameObject* root) {
 
   GameObject* jumpArea = Kit::Box(panel, {.name = "JumpDemo", .area = Rect{154, 14, 104, 104}})->gameObject();
   const float ground = -38, ball = 18;
-  Kit::Panel(jumpArea, {.name = "JumpGround", .color = {1, 1, 1, 0.45f}, .raycast = false,
-                        .area = Rect{4, 52 + ground - 3, 96, 3}});
+  Kit::Panel(
+      jumpArea,
+      {.name = "JumpGround", .color = {1, 1, 1, 0.45f}, .raycast = false, .area = Rect{4, 52 + ground - 3, 96, 3}});
   RectTransform* jumper = Dot(jumpArea, "JumpBall", {-36, ground + ball / 2}, ball, {1, 0.45f, 0.35f, 1});
   Tween::LocalJump(jumper->transform(), {36, ground + ball / 2, 0}, T::kJumpPower, 2, T::kJumpSeconds)
       .SetLoops(-1, Tween::LoopType::Yoyo);
@@ -383,10 +400,11 @@ void Build(GameObject* canvasGo) {
   AnimatedPanel(stage);
 }
 
-const CheckScene kScene{"UIGallery", "every UI widget", [](Engine::Scene&) { BuildGallery(); }, [] {
-  Install();
-  RegisterGalleryTemplate();
-}};
+const CheckScene kScene{"UIGallery", "every UI widget", [](Engine::Scene&) { BuildGallery(); },
+                        [] {
+                          Install();
+                          RegisterGalleryTemplate();
+                        }};
 
 }  // namespace
 

@@ -29,9 +29,9 @@ struct GalleryTweens {
   static constexpr float kPunchSeconds = 0.35f;  // a click punches the button's scale for this long
   static constexpr float kShakeEvery = 2.5f;     // the tile shakes once in every period, at its end
   static constexpr float kShakeSeconds = 0.6f;
-  static constexpr float kPathSeconds = 4;       // one lap of the marker's loop
-  static constexpr float kJumpSeconds = 1.2f;    // two hops one way, then the same back
-  static constexpr float kJumpPower = 45;        // canvas units above the ground line
+  static constexpr float kPathSeconds = 4;     // one lap of the marker's loop
+  static constexpr float kJumpSeconds = 1.2f;  // two hops one way, then the same back
+  static constexpr float kJumpPower = 45;      // canvas units above the ground line
 };
 
 void BuildGallery();

@@ -65,23 +65,22 @@ void BuildMenu(Engine::GameObject& root) {
   };
   add("PopupButton", "Open popup", "Buttons/ButtonBlue", Kit::kBlue,
       [] { Korvel::UIManager::CanvasManager::Instance()->Push(kPopupName); });
-  add("ToastButton", "Show a toast", "Buttons/ButtonGreen", Kit::kGreen,
-      [] { Toast("Hello from the event bus"); });
+  add("ToastButton", "Show a toast", "Buttons/ButtonGreen", Kit::kGreen, [] { Toast("Hello from the event bus"); });
   add("TwoToastsButton", "Two toasts", "Buttons/ButtonYellow", Kit::kYellow, [] {
     Toast("First toast");
     Toast("Second toast");
   });
   add("DialogButton", "Yes / No dialog", "Buttons/ButtonPurple", Kit::kPurple, [] {
-    DialogMessage::Instance()->OpenDialog("Question", "Do you like the beat?", "No", "Yes",
-                                          [] { Toast("You chose Yes"); }, [] { Toast("You chose No"); });
+    DialogMessage::Instance()->OpenDialog(
+        "Question", "Do you like the beat?", "No", "Yes", [] { Toast("You chose Yes"); },
+        [] { Toast("You chose No"); });
   });
-  add("OkDialogButton", "OK dialog", "Buttons/ButtonRed", Kit::kRed, [] {
-    DialogMessage::Instance()->OpenDialog("Notice", "A dialog with one button", [] { Toast("OK pressed"); });
-  });
+  add("OkDialogButton", "OK dialog", "Buttons/ButtonRed", Kit::kRed,
+      [] { DialogMessage::Instance()->OpenDialog("Notice", "A dialog with one button", [] { Toast("OK pressed"); }); });
 
   Engine::GameObject* safe = root.Find("SafeArea");
-  Engine::UI::Text* readout =
-      Kit::Label(safe ? safe : &root, {.name = "FitReadout", .size = 28, .anchor = {0.5f, 0}, .at = {0, 60}, .box = {0, 90}});
+  Engine::UI::Text* readout = Kit::Label(
+      safe ? safe : &root, {.name = "FitReadout", .size = 28, .anchor = {0.5f, 0}, .at = {0, 60}, .box = {0, 90}});
   // As wide as the screen, so a portrait window wraps the line instead of cutting it.
   auto* readoutRect = readout->rectTransform();
   readoutRect->SetAnchors({0, 0}, {1, 0});
@@ -104,9 +103,9 @@ void BuildScene(Engine::Scene&) {
 }
 
 const DevChecks::CheckScene kScene{"UIStackDemo", "popups, toasts, the dialog and the back key", BuildScene, [] {
-  Engine::UI::Install();
-  Engine::Resources::RegisterTemplate(kMenuTemplate, BuildMenu);
-}};
+                                     Engine::UI::Install();
+                                     Engine::Resources::RegisterTemplate(kMenuTemplate, BuildMenu);
+                                   }};
 
 }  // namespace
 

@@ -80,18 +80,26 @@ AddItemEffectManager::SpendPayload AddItemEffectManager::ReadSpendPayload(const 
     Engine::Log::Warning(Engine::Log::Format("AddItemEffectManager: ShowSpendItemUI's {0} has the wrong type", what));
   };
   if (params.size() > 0 && params[0].has_value()) {
-    if (const auto* t = std::any_cast<ItemResourceType>(&params[0])) p.type = *t;
-    else if (const auto* i = std::any_cast<int>(&params[0])) p.type = static_cast<ItemResourceType>(*i);
-    else mistyped("item type");
+    if (const auto* t = std::any_cast<ItemResourceType>(&params[0]))
+      p.type = *t;
+    else if (const auto* i = std::any_cast<int>(&params[0]))
+      p.type = static_cast<ItemResourceType>(*i);
+    else
+      mistyped("item type");
   }
   if (params.size() > 1 && params[1].has_value()) {
-    if (const auto* s = std::any_cast<std::string>(&params[1])) p.value = *s;
-    else if (const auto* c = std::any_cast<const char*>(&params[1])) p.value = *c ? *c : "";
-    else mistyped("text");
+    if (const auto* s = std::any_cast<std::string>(&params[1]))
+      p.value = *s;
+    else if (const auto* c = std::any_cast<const char*>(&params[1]))
+      p.value = *c ? *c : "";
+    else
+      mistyped("text");
   }
   if (params.size() > 2 && params[2].has_value()) {
-    if (const auto* b = std::any_cast<bool>(&params[2])) p.isSpend = *b;
-    else mistyped("isSpend");
+    if (const auto* b = std::any_cast<bool>(&params[2]))
+      p.isSpend = *b;
+    else
+      mistyped("isSpend");
   }
   return p;
 }
@@ -167,22 +175,52 @@ void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, int valueRewar
                                        float endScale, float startAngle, float endAngle, float timeBetween,
                                        float timeMove, bool startFadeIn, Callback callbackOne, Callback callback,
                                        bool effectItemDone, bool canSetData, TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType, valueReward, amountItem, startScale, endScale, startAngle,
-                                           endAngle, timeBetween, timeMove, startFadeIn, effectItemDone, canSetData,
-                                           typeEffect, std::move(callbackOne), std::move(callback), true, {}, {}, {}});
+  auto f = std::make_shared<Flight>(Flight{itemType,
+                                           valueReward,
+                                           amountItem,
+                                           startScale,
+                                           endScale,
+                                           startAngle,
+                                           endAngle,
+                                           timeBetween,
+                                           timeMove,
+                                           startFadeIn,
+                                           effectItemDone,
+                                           canSetData,
+                                           typeEffect,
+                                           std::move(callbackOne),
+                                           std::move(callback),
+                                           true,
+                                           {},
+                                           {},
+                                           {}});
   Begin(f);
 }
 
 void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType, Engine::Transform* startPosTrans,
                                                    int valueReward, int amountItem, float startScale, float endScale,
-                                                   float startAngle, float endAngle, float timeBetween,
-                                                   float timeMove, bool startFadeIn, Callback callbackOne,
-                                                   Callback callback, bool effectItemDone, bool canSetData,
-                                                   TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType, valueReward, amountItem, startScale, endScale, startAngle,
-                                           endAngle, timeBetween, timeMove, startFadeIn, effectItemDone, canSetData,
-                                           typeEffect, std::move(callbackOne), std::move(callback), false,
-                                           startPosTrans ? &startPosTrans->gameObject() : nullptr, {}, {}});
+                                                   float startAngle, float endAngle, float timeBetween, float timeMove,
+                                                   bool startFadeIn, Callback callbackOne, Callback callback,
+                                                   bool effectItemDone, bool canSetData, TypeEffect typeEffect) {
+  auto f = std::make_shared<Flight>(Flight{itemType,
+                                           valueReward,
+                                           amountItem,
+                                           startScale,
+                                           endScale,
+                                           startAngle,
+                                           endAngle,
+                                           timeBetween,
+                                           timeMove,
+                                           startFadeIn,
+                                           effectItemDone,
+                                           canSetData,
+                                           typeEffect,
+                                           std::move(callbackOne),
+                                           std::move(callback),
+                                           false,
+                                           startPosTrans ? &startPosTrans->gameObject() : nullptr,
+                                           {},
+                                           {}});
   Begin(f);
 }
 
@@ -191,24 +229,53 @@ void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType, Engi
                                                  float startAngle, float endAngle, float timeBetween, float timeMove,
                                                  bool startFadeIn, Callback callbackOne, Callback callback,
                                                  bool effectItemDone, bool canSetData) {
-  auto f = std::make_shared<Flight>(Flight{itemType, valueReward, amountItem, startScale, endScale, startAngle,
-                                           endAngle, timeBetween, timeMove, startFadeIn, effectItemDone, canSetData,
-                                           TypeEffect::Type1, std::move(callbackOne), std::move(callback), true, {},
-                                           endPosTrans ? &endPosTrans->gameObject() : nullptr, {}});
+  auto f = std::make_shared<Flight>(Flight{itemType,
+                                           valueReward,
+                                           amountItem,
+                                           startScale,
+                                           endScale,
+                                           startAngle,
+                                           endAngle,
+                                           timeBetween,
+                                           timeMove,
+                                           startFadeIn,
+                                           effectItemDone,
+                                           canSetData,
+                                           TypeEffect::Type1,
+                                           std::move(callbackOne),
+                                           std::move(callback),
+                                           true,
+                                           {},
+                                           endPosTrans ? &endPosTrans->gameObject() : nullptr,
+                                           {}});
   Begin(f);
 }
 
 void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, Engine::Transform* startTrans,
                                               Engine::Transform* endTrans, int valueReward, int amountItem,
                                               float startScale, float endScale, float startAngle, float endAngle,
-                                              float timeBetween, float timeMove, bool startFadeIn,
-                                              Callback callbackOne, Callback callback, bool effectItemDone,
-                                              bool canSetData, TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType, valueReward, amountItem, startScale, endScale, startAngle,
-                                           endAngle, timeBetween, timeMove, startFadeIn, effectItemDone, canSetData,
-                                           typeEffect, std::move(callbackOne), std::move(callback), false,
+                                              float timeBetween, float timeMove, bool startFadeIn, Callback callbackOne,
+                                              Callback callback, bool effectItemDone, bool canSetData,
+                                              TypeEffect typeEffect) {
+  auto f = std::make_shared<Flight>(Flight{itemType,
+                                           valueReward,
+                                           amountItem,
+                                           startScale,
+                                           endScale,
+                                           startAngle,
+                                           endAngle,
+                                           timeBetween,
+                                           timeMove,
+                                           startFadeIn,
+                                           effectItemDone,
+                                           canSetData,
+                                           typeEffect,
+                                           std::move(callbackOne),
+                                           std::move(callback),
+                                           false,
                                            startTrans ? &startTrans->gameObject() : nullptr,
-                                           endTrans ? &endTrans->gameObject() : nullptr, {}});
+                                           endTrans ? &endTrans->gameObject() : nullptr,
+                                           {}});
   Begin(f);
 }
 
@@ -219,8 +286,10 @@ void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& flight) {
 
   if (flight->canSetData) {
     if (auto* profile = Quiet<GameData>()) {
-      if (flight->type == ItemResourceType::Coin) profile->SetCoin(profile->Coin() + flight->value);
-      else if (flight->type == ItemResourceType::Diamond) profile->SetDiamond(profile->Diamond() + flight->value);
+      if (flight->type == ItemResourceType::Coin)
+        profile->SetCoin(profile->Coin() + flight->value);
+      else if (flight->type == ItemResourceType::Diamond)
+        profile->SetDiamond(profile->Diamond() + flight->value);
       EventDispatcher::PostEvent(EventID::UpdateData, this);
     }
   }
@@ -257,8 +326,10 @@ void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& flight) {
 Engine::Routine AddItemEffectManager::Launches(std::shared_ptr<Flight> flight, ItemShowUIController* panel) {
   Engine::Ref<ItemShowUIController> panelRef(panel);
   Vec3 start;
-  if (flight->start) start = PositionOf(flight->start.get());
-  else if (posRewardUI) start = PositionOf(posRewardUI->gameObject());
+  if (flight->start)
+    start = PositionOf(flight->start.get());
+  else if (posRewardUI)
+    start = PositionOf(posRewardUI->gameObject());
   for (int i = 0; i < static_cast<int>(flight->worths.size()); ++i) {
     Launch(flight, i, start);
     co_await Engine::WaitForSecondsRealtime{flight->timeBetween};
@@ -348,14 +419,16 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& flight, int i, 
       const float side = (randomX < 0 ? -2.0f : 2.0f) * u;
       const Vec3 sidePoint{mid.x + normal.x * side, mid.y + normal.y * side, mid.z};
       const float timeMove = flight->timeMove;
-      Tween::Move(t, via, 0.2f).SetEase(Tween::Ease::OutBack).SetUnscaledTime().OnComplete([iconRef, sidePoint, end,
-                                                                                             timeMove, land] {
-        if (ItemShowUIController* ic = iconRef.get())
-          Tween::Path(ic->transform(), {sidePoint, end}, timeMove)
-              .SetEase(Tween::Ease::InBack)
-              .SetUnscaledTime()
-              .OnComplete(land);
-      });
+      Tween::Move(t, via, 0.2f)
+          .SetEase(Tween::Ease::OutBack)
+          .SetUnscaledTime()
+          .OnComplete([iconRef, sidePoint, end, timeMove, land] {
+            if (ItemShowUIController* ic = iconRef.get())
+              Tween::Path(ic->transform(), {sidePoint, end}, timeMove)
+                  .SetEase(Tween::Ease::InBack)
+                  .SetUnscaledTime()
+                  .OnComplete(land);
+          });
       PlaySound(Audio::eSoundName::CoinMove);
       break;
     }
@@ -367,8 +440,10 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& flight, int i, 
 
 void AddItemEffectManager::Land(const std::shared_ptr<Flight>& flight, ItemShowUIController* icon, int worth) {
   if (auto* profile = Quiet<GameData>()) {
-    if (flight->type == ItemResourceType::Diamond) profile->DiamondFake += worth;
-    else if (flight->type == ItemResourceType::Coin) profile->CoinFake += worth;
+    if (flight->type == ItemResourceType::Diamond)
+      profile->DiamondFake += worth;
+    else if (flight->type == ItemResourceType::Coin)
+      profile->CoinFake += worth;
   }
   EventDispatcher::PostEvent(EventID::UpdateData, this);
   if (flight->callbackOne) flight->callbackOne();
@@ -420,8 +495,8 @@ Engine::Routine AddItemEffectManager::SpriteLaunches(std::shared_ptr<Flight> fli
     const Vec3 start = flight->start ? flight->start->transform().position() : Vec3{};
     const Vec3 end = flight->end ? flight->end->transform().position() : Vec3{};
     auto* icon = pools ? pools->GetObject<ItemShowSpriteController>(ePoolName::ItemShowSprite, nullptr, start,
-                                                                     Vec3{flight->startScale, flight->startScale, 1},
-                                                                     Vec3{0, 0, flight->startAngle})
+                                                                    Vec3{flight->startScale, flight->startScale, 1},
+                                                                    Vec3{0, 0, flight->startAngle})
                        : nullptr;
     if (!icon) continue;
     icon->SetItem(InfoOf(flight->type));
@@ -449,8 +524,7 @@ Engine::Routine AddItemEffectManager::SpriteLaunches(std::shared_ptr<Flight> fli
           ic->ReturnToPool();
         }
       }
-      PlaySound(type == ItemResourceType::Diamond ? Audio::eSoundName::CollectDiamond
-                                                  : Audio::eSoundName::CollectCoin);
+      PlaySound(type == ItemResourceType::Diamond ? Audio::eSoundName::CollectDiamond : Audio::eSoundName::CollectCoin);
       VibrateSmall();
     });
   }

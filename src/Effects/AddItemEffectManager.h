@@ -58,9 +58,9 @@ class AddItemEffectManager : public SingletonBehaviour<AddItemEffectManager> {
   std::vector<PositionShowItemSpendEffect> listPosShowItemSpendEffect;
   float worldUnit = 100;  // pixels per distance unit when the scene has no camera
 
-  void ShowItemsUI(ItemResourceType itemType, int valueReward, int amountItem, float startScale = 1,
-                   float endScale = 1, float startAngle = 0, float endAngle = 0, float timeBetween = 0.1f,
-                   float timeMove = 1, bool startFadeIn = false, Callback callbackOne = {}, Callback callback = {},
+  void ShowItemsUI(ItemResourceType itemType, int valueReward, int amountItem, float startScale = 1, float endScale = 1,
+                   float startAngle = 0, float endAngle = 0, float timeBetween = 0.1f, float timeMove = 1,
+                   bool startFadeIn = false, Callback callbackOne = {}, Callback callback = {},
                    bool effectItemDone = true, bool canSetData = true, TypeEffect typeEffect = TypeEffect::Type1);
   void ShowItemsUIWithStartPos(ItemResourceType itemType, Engine::Transform* startPosTrans, int valueReward,
                                int amountItem, float startScale = 1, float endScale = 1, float startAngle = 0,
@@ -68,21 +68,21 @@ class AddItemEffectManager : public SingletonBehaviour<AddItemEffectManager> {
                                bool startFadeIn = false, Callback callbackOne = {}, Callback callback = {},
                                bool effectItemDone = true, bool canSetData = true,
                                TypeEffect typeEffect = TypeEffect::Type1);
-  void ShowItemsUIWithEndPos(ItemResourceType itemType, Engine::Transform* endPosTrans, int valueReward,
-                             int amountItem, float startScale = 1, float endScale = 1, float startAngle = 0,
-                             float endAngle = 0, float timeBetween = 0.1f, float timeMove = 1,
-                             bool startFadeIn = false, Callback callbackOne = {}, Callback callback = {},
-                             bool effectItemDone = true, bool canSetData = true);
+  void ShowItemsUIWithEndPos(ItemResourceType itemType, Engine::Transform* endPosTrans, int valueReward, int amountItem,
+                             float startScale = 1, float endScale = 1, float startAngle = 0, float endAngle = 0,
+                             float timeBetween = 0.1f, float timeMove = 1, bool startFadeIn = false,
+                             Callback callbackOne = {}, Callback callback = {}, bool effectItemDone = true,
+                             bool canSetData = true);
   void ShowItemsUIWithPos(ItemResourceType itemType, Engine::Transform* startTrans, Engine::Transform* endTrans,
                           int valueReward, int amountItem, float startScale = 1, float endScale = 1,
                           float startAngle = 0, float endAngle = 0, float timeBetween = 0.1f, float timeMove = 1,
                           bool startFadeIn = false, Callback callbackOne = {}, Callback callback = {},
                           bool effectItemDone = true, bool canSetData = true,
                           TypeEffect typeEffect = TypeEffect::Type1);
-  void ShowItemsSpriteToPos(ItemResourceType itemType, Engine::Transform* startPosTrans,
-                            Engine::Transform* endPosTrans, int amount, float startScale = 1, float endScale = 1,
-                            float startAngle = 0, float endAngle = 0, float timeBetween = 0.1f, float timeMove = 1,
-                            Callback callbackOne = {}, Callback callback = {});
+  void ShowItemsSpriteToPos(ItemResourceType itemType, Engine::Transform* startPosTrans, Engine::Transform* endPosTrans,
+                            int amount, float startScale = 1, float endScale = 1, float startAngle = 0,
+                            float endAngle = 0, float timeBetween = 0.1f, float timeMove = 1, Callback callbackOne = {},
+                            Callback callback = {});
   void ShowSpendItemUI(ItemResourceType type, const std::string& value, bool isSpend);
   void StopAll();
 

@@ -36,8 +36,8 @@ void FillIcon(Engine::GameObject& root, Engine::Vec2 box, Engine::UI::Image* pic
   skeleton->unscaledTime = true;
   skeletonRect->gameObject()->SetActive(false);
   icon->iconSkeleton = skeleton;
-  icon->valueText = Thrumbo::Kit::Label(&root, {.name = "Value", .size = 28, .at = {0, -box.y * 0.6f},
-                                               .box = {box.x * 2, 40}});
+  icon->valueText =
+      Thrumbo::Kit::Label(&root, {.name = "Value", .size = 28, .at = {0, -box.y * 0.6f}, .box = {box.x * 2, 40}});
 }
 
 void BuildItemShowUI(Engine::GameObject& root) {
@@ -52,8 +52,11 @@ void BuildItemShowUI(Engine::GameObject& root) {
 void BuildItemRewardUIShow(Engine::GameObject& root) {
   auto* rect = root.AddComponent<Engine::UI::RectTransform>();
   rect->SetSizeDelta(kPanelBox);
-  Thrumbo::Kit::Panel(&root, {.name = "Glow", .art = "Panels/RewardPanel", .fallback = Thrumbo::Kit::kCream,
-                              .raycast = false, .box = kPanelBox});
+  Thrumbo::Kit::Panel(&root, {.name = "Glow",
+                              .art = "Panels/RewardPanel",
+                              .fallback = Thrumbo::Kit::kCream,
+                              .raycast = false,
+                              .box = kPanelBox});
   Engine::UI::Image* picture = Thrumbo::Kit::Icon(&root, {.name = "Icon", .box = {120, 120}});
   FillIcon(root, {120, 120}, picture);
 }
@@ -125,8 +128,11 @@ ItemSpendShowUIController* BuildSpendLabel(Engine::GameObject* parent, const std
   group->alpha = 0;
   group->blocksRaycasts = false;
   Engine::UI::RectTransform* child = Box(root->gameObject(), {.name = "Child", .box = {200, 64}});
-  Panel(child->gameObject(), {.name = "Back", .art = "Panels/SpendLabel", .fallback = Color{0.12f, 0.10f, 0.18f, 0.8f},
-                              .raycast = false, .box = {200, 64}});
+  Panel(child->gameObject(), {.name = "Back",
+                              .art = "Panels/SpendLabel",
+                              .fallback = Color{0.12f, 0.10f, 0.18f, 0.8f},
+                              .raycast = false,
+                              .box = {200, 64}});
   Engine::UI::Image* icon = Icon(child->gameObject(), {.name = "Icon", .at = {-62, 0}, .box = {44, 44}});
   Engine::UI::Text* value = Label(child->gameObject(), {.name = "Value", .size = 34, .at = {22, 0}, .box = {130, 56}});
   auto* label = root->gameObject()->AddComponent<ItemSpendShowUIController>();

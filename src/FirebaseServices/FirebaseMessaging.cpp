@@ -39,7 +39,7 @@ void FirebaseMessaging::ResetProcessStateForTests() {
 }  // namespace Korvel::FirebaseService
 
 namespace {
-const int kReset =
-    Engine::Runtime::AddResetHook("FirebaseMessaging", Engine::Runtime::kResetServices,
-                                  [] { Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests(); });
+const int kReset = Engine::Runtime::AddResetHook("FirebaseMessaging", Engine::Runtime::kResetServices, [] {
+  Korvel::FirebaseService::FirebaseMessaging::ResetProcessStateForTests();
+});
 }  // namespace

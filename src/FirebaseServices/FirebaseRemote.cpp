@@ -8,8 +8,8 @@
 #include "FirebaseServices/APIExtention.h"
 #include "FirebaseServices/FirebaseInstance.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Vendors/Firebase/Messaging.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Vendors/Firebase/Messaging.h"
 
 namespace Korvel::FirebaseService {
 
@@ -59,8 +59,8 @@ void ReadKey(const char* key, std::shared_ptr<const Record>& live) {
     live = std::make_shared<const Record>(std::move(record));
     return;
   }
-  Engine::Log::Warning(Engine::Log::Format("FirebaseRemote - key {0} keeps its value: the remote value is not a {0} ({1})",
-                                           key, Capped(error)));
+  Engine::Log::Warning(Engine::Log::Format(
+      "FirebaseRemote - key {0} keeps its value: the remote value is not a {0} ({1})", key, Capped(error)));
 }
 
 // Runs on the completion thread, once the defaults are registered.
@@ -95,7 +95,8 @@ void OnFetchEnded(detail::RemoteStoreState& state, const Firebase::Task<>& task)
       break;
     case Firebase::FetchStatus::Success:
       service.ActivateAsync().Wait(5.0);
-      DebugLog(Engine::Log::Format("Remote data loaded and ready (last fetch time {0}).", info.FetchTime.ToIsoString()));
+      DebugLog(
+          Engine::Log::Format("Remote data loaded and ready (last fetch time {0}).", info.FetchTime.ToIsoString()));
       break;
   }
   state.fetchCompleted.store(true, std::memory_order_release);
@@ -106,23 +107,21 @@ void OnFetchEnded(detail::RemoteStoreState& state, const Firebase::Task<>& task)
 FirebaseRemote::FirebaseRemote() : state_(std::make_shared<detail::RemoteStoreState>()) {}
 FirebaseRemote::~FirebaseRemote() = default;
 
-#define FIREBASE_REMOTE_GETTER_(Record, live)                                          \
-  const Record& FirebaseRemote::Get##Record() const {                                  \
+#define FIREBASE_REMOTE_GETTER_(Record, live)                                                   \
+  const Record& FirebaseRemote::Get##Record() const {                                           \
     if (IsFirebaseGetDataCompleted.load(std::memory_order_acquire) && state_->liveRecords.live) \
-      return *state_->liveRecords.live;                                                       \
-    return state_->defaultRecords.live ? *state_->defaultRecords.live : live##DF;                  \
+      return *state_->liveRecords.live;                                                         \
+    return state_->defaultRecords.live ? *state_->defaultRecords.live : live##DF;               \
   }
 FIREBASE_REMOTE_KEYS(FIREBASE_REMOTE_GETTER_)
 #undef FIREBASE_REMOTE_GETTER_
 
-bool FirebaseRemote::IsFirebaseFetchCompleted() const {
-  return state_->fetchCompleted.load(std::memory_order_acquire);
-}
+bool FirebaseRemote::IsFirebaseFetchCompleted() const { return state_->fetchCompleted.load(std::memory_order_acquire); }
 
 void FirebaseRemote::Awake() {
   SingletonBehaviour<FirebaseRemote>::Awake();
   if (!IsAlive()) return;
-#define FIREBASE_REMOTE_START_(Record, live)                    \
+#define FIREBASE_REMOTE_START_(Record, live)                              \
   state_->defaultRecords.live = std::make_shared<const Record>(live##DF); \
   state_->liveRecords.live = state_->defaultRecords.live;
   FIREBASE_REMOTE_KEYS(FIREBASE_REMOTE_START_)
@@ -187,7 +186,7 @@ void FirebaseRemote::ResetProcessStateForTests() {
 }  // namespace Korvel::FirebaseService
 
 namespace {
-const int kReset =
-    Engine::Runtime::AddResetHook("FirebaseRemote", Engine::Runtime::kResetServices,
-                                  [] { Korvel::FirebaseService::FirebaseRemote::ResetProcessStateForTests(); });
+const int kReset = Engine::Runtime::AddResetHook("FirebaseRemote", Engine::Runtime::kResetServices, [] {
+  Korvel::FirebaseService::FirebaseRemote::ResetProcessStateForTests();
+});
 }  // namespace

@@ -43,8 +43,9 @@ int PrintRemoteConfig(double maxSeconds) {
 #undef FIREBASE_REMOTE_PRINT_
   }
   std::cout << out.dump(2) << std::endl;
-  if (!completed) std::cerr << "thrumbo: the remote configuration was not read within " << maxSeconds
-                            << " s; these are the defaults\n";
+  if (!completed)
+    std::cerr << "thrumbo: the remote configuration was not read within " << maxSeconds
+              << " s; these are the defaults\n";
   Engine::Runtime::Reset();
   return completed ? 0 : 1;
 }

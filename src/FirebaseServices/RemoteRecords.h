@@ -59,11 +59,11 @@ struct ApiInfor {
   float MaxTimeWaitLoadAdsSceneStart = 0;      // s
   float MaxTimeWaitLoadAppOpenSceneStart = 0;  // s
 };
-THRUMBO_ORDERED_RECORD(ApiInfor, IsEnableDebug, UseGDPR, InterstitialInterval, AdmobInterstitialInterval, AppOpenInterval,
-               CollapsibleBannerInterval, TimeLoading, AppOpenAfterAds, LevelStartShowInter, LevelStartShowBanner,
-               LevelStartShowCollapsibleBanner, LevelStartShowNative, LevelStartShowPubScaleNative,
-               LevelStartShowAppOpen, BannerSizeId, ShowInterSplash, ShowAppOpenSplash, MaxTimeWaitLoadAdsSceneStart,
-               MaxTimeWaitLoadAppOpenSceneStart)
+THRUMBO_ORDERED_RECORD(ApiInfor, IsEnableDebug, UseGDPR, InterstitialInterval, AdmobInterstitialInterval,
+                       AppOpenInterval, CollapsibleBannerInterval, TimeLoading, AppOpenAfterAds, LevelStartShowInter,
+                       LevelStartShowBanner, LevelStartShowCollapsibleBanner, LevelStartShowNative,
+                       LevelStartShowPubScaleNative, LevelStartShowAppOpen, BannerSizeId, ShowInterSplash,
+                       ShowAppOpenSplash, MaxTimeWaitLoadAdsSceneStart, MaxTimeWaitLoadAppOpenSceneStart)
 
 struct FirebaseConfig {
   bool LogFirebaseMessagingToken = false;
@@ -85,7 +85,8 @@ struct GameRemote {
   bool useAppopenFloor = false;
   int BonusDiamondRewardAds = 0;
 };
-THRUMBO_ORDERED_RECORD(GameRemote, NoInternetBlock, useAdsIngame, ShowMoregameVictory, useAppopenFloor, BonusDiamondRewardAds)
+THRUMBO_ORDERED_RECORD(GameRemote, NoInternetBlock, useAdsIngame, ShowMoregameVictory, useAppopenFloor,
+                       BonusDiamondRewardAds)
 
 struct SpinConfig {
   int TimeResetSpin = 0;
@@ -106,7 +107,7 @@ struct DailyRewardConfig {
   int dailyCoinDay7 = 0;
 };
 THRUMBO_ORDERED_RECORD(DailyRewardConfig, dailyCoinDay1, dailyCoinDay2, dailyCoinDay3, dailyCoinDay4, dailyCoinDay5,
-               dailyCoinDay6, dailyCoinDay7)
+                       dailyCoinDay6, dailyCoinDay7)
 
 struct SkinConfig {
   std::vector<int> ListTotalSkin;
@@ -138,7 +139,7 @@ struct BannerConfig {
   bool IsAdaptiveMediationBanner = false;
 };
 THRUMBO_ORDERED_RECORD(BannerConfig, CollapsibleBannerID, IsAdaptiveCollapsibleBanner, ShowOnlyAdmobBanner,
-               IsAdaptiveAdmobBanner, IsAdaptiveMediationBanner)
+                       IsAdaptiveAdmobBanner, IsAdaptiveMediationBanner)
 
 struct AudioAdsConfig {
   bool UseOdeeoAudioAd = false;
@@ -149,7 +150,7 @@ struct AudioAdsConfig {
   int TypeShowInterAndReward = 0;
 };
 THRUMBO_ORDERED_RECORD(AudioAdsConfig, UseOdeeoAudioAd, TimeIntervalOdeeoAds, UseAudioMobSkippable, UseAudioMobRewarded,
-               TimeIntervalShowAudioAdSkippable, TypeShowInterAndReward)
+                       TimeIntervalShowAudioAdSkippable, TypeShowInterAndReward)
 
 // Interstitial triggers of this game.
 struct ShowAdConfig {
@@ -165,8 +166,8 @@ struct ShowAdConfig {
   float TimeAutoShowInterGameBeat = 0;  // s, period of the beat modes' automatic interstitial
 };
 THRUMBO_ORDERED_RECORD(ShowAdConfig, InterHomeSelectMode, InterResetBeat, InterPlayAgain, CountInterPlayAgain,
-               InterNextQuestion, CountInterNextQuestion, InterGuessVoiceBackHome, InterGuessEmojiBackHome,
-               InterGameBeatBackHome, TimeAutoShowInterGameBeat)
+                       InterNextQuestion, CountInterNextQuestion, InterGuessVoiceBackHome, InterGuessEmojiBackHome,
+                       InterGameBeatBackHome, TimeAutoShowInterGameBeat)
 
 // Cross-promotion cards; the four lists are read together by index.
 struct MoreGameInPubScale {

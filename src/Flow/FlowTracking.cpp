@@ -12,7 +12,8 @@ void ButtonClick(Button button, Screen opened, Screen closed) {
 }
 
 void ScreenAutoOpen(Screen opened, Screen closed) {
-  Engine::Log::Info(Engine::Log::Format("Tracking: screen {0} opened, closed {1}", Engine::EnumName(opened), Engine::EnumName(closed)));
+  Engine::Log::Info(Engine::Log::Format("Tracking: screen {0} opened, closed {1}", Engine::EnumName(opened),
+                                        Engine::EnumName(closed)));
   TrackingManagerCustom::TrackingGameScreenAutoOpen(opened, closed, 0, "None", 0.0f);
 }
 

@@ -21,8 +21,8 @@ Requests& R() {
 void RequestOrientation(Engine::ScreenOrientation orientation) {
   R().last = orientation;
   ++R().count;
-  Engine::Log::Info(Engine::Log::Format("Orientation {0} requested; the window keeps its shape",
-                                        Engine::EnumName(orientation)));
+  Engine::Log::Info(
+      Engine::Log::Format("Orientation {0} requested; the window keeps its shape", Engine::EnumName(orientation)));
 }
 
 Engine::ScreenOrientation LastRequestedOrientation() { return R().last; }
@@ -30,9 +30,8 @@ int RequestCount() { return R().count; }
 void ResetOrientationRequests() { R() = Requests{}; }
 
 namespace {
-const int kReset = Engine::Runtime::AddResetHook("Orientation requests", Engine::Runtime::kResetServices, [] {
-  ResetOrientationRequests();
-});
+const int kReset = Engine::Runtime::AddResetHook("Orientation requests", Engine::Runtime::kResetServices,
+                                                 [] { ResetOrientationRequests(); });
 }  // namespace
 
 }  // namespace Flow

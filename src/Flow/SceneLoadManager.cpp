@@ -18,7 +18,9 @@ void SceneLoadManager::LoadSceneWithName(const std::string& name, bool condition
   LoadAsyncScene(name, mode, delay);
 }
 
-void SceneLoadManager::LoadSceneHome(bool c, Mode m, bool fx, float d) { LoadSceneWithName(nameSceneHome, c, m, fx, d); }
+void SceneLoadManager::LoadSceneHome(bool c, Mode m, bool fx, float d) {
+  LoadSceneWithName(nameSceneHome, c, m, fx, d);
+}
 void SceneLoadManager::LoadSceneGameBeat(bool c, Mode m, bool fx, float d) {
   LoadSceneWithName(nameSceneGameBeat, c, m, fx, d);
 }

@@ -61,10 +61,10 @@ class SceneLoadManager : public SingletonBehaviour<SceneLoadManager> {
                      float delay = 0);
   void LoadSceneGameBeat(bool conditionActiveScene = true, Mode mode = Mode::Single, bool useTransitionFX = false,
                          float delay = 0);
-  void LoadSceneGameGuessVoice(bool conditionActiveScene = true, Mode mode = Mode::Single,
-                               bool useTransitionFX = false, float delay = 0);
-  void LoadSceneGameGuessEmoji(bool conditionActiveScene = true, Mode mode = Mode::Single,
-                               bool useTransitionFX = false, float delay = 0);
+  void LoadSceneGameGuessVoice(bool conditionActiveScene = true, Mode mode = Mode::Single, bool useTransitionFX = false,
+                               float delay = 0);
+  void LoadSceneGameGuessEmoji(bool conditionActiveScene = true, Mode mode = Mode::Single, bool useTransitionFX = false,
+                               float delay = 0);
   void LoadSceneGamePlay(bool conditionActiveScene = true, Mode mode = Mode::Single, bool useTransitionFX = false,
                          float delay = 0);
   void LoadSceneLevel(int level, bool conditionActiveScene = true, Mode mode = Mode::Single,

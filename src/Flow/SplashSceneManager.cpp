@@ -2,9 +2,9 @@
 
 #include "Audio/AudioManager.h"
 #include "FirebaseServices/FirebaseRemote.h"
+#include "Flow/FlowAds.h"
 #include "Flow/SceneLoadManager.h"
 #include "Flow/SplashMenu.h"
-#include "Flow/FlowAds.h"
 #include "GameData/GameData.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"

@@ -15,9 +15,7 @@ class CircularArray {
  public:
   explicit CircularArray(std::vector<T> data) : _data(std::move(data)) {}
 
-  int NextIndex() const {
-    return _index < 0 || _index + 1 >= static_cast<int>(_data.size()) ? 0 : _index + 1;
-  }
+  int NextIndex() const { return _index < 0 || _index + 1 >= static_cast<int>(_data.size()) ? 0 : _index + 1; }
   T GetNextValue() {
     _index = NextIndex();
     if (_data.empty()) return T{};

@@ -74,25 +74,20 @@ class Dict {
     V& value() const { return *this; }
     // Members of the value; a value that is itself reference-like (an alive reference) passes the arrow on.
     decltype(auto) operator->() const {
-      if constexpr (requires(V& v) { v.operator->(); }) {
+      if constexpr (requires(V & v) { v.operator->(); }) {
         return value();
       } else {
         return &value();
       }
     }
     template <class T>
-      requires(!std::same_as<T, Slot>) && requires(const V& v, const T& t) {
-        { v == t } -> std::convertible_to<bool>;
-      }
-    friend bool operator==(const Slot& slot, const T& other) {
-      return static_cast<const V&>(slot.value()) == other;
+    requires(!std::same_as<T, Slot>) && requires(const V& v, const T& t) {
+      { v == t } -> std::convertible_to<bool>;
     }
+    friend bool operator==(const Slot& slot, const T& other) { return static_cast<const V&>(slot.value()) == other; }
     // Reference-like values (alive references) are read through get() as where they are stored.
-    decltype(auto) get() const
-      requires requires(V& v) { v.get(); }
-    {
-      return value().get();
-    }
+    decltype(auto) get() const requires requires(V& v) { v.get(); }
+    { return value().get(); }
 
    private:
     friend class Dict;

@@ -41,7 +41,8 @@ void EventDispatcher::PostEvent(EventID eventID, Engine::Component* sender, cons
       failure = "unknown exception";
     }
     if (!failed) continue;
-    Engine::Log::Error(Engine::Log::Format("Error when PostEvent : {0}, message : {1}", Engine::EnumName(eventID), failure));
+    Engine::Log::Error(
+        Engine::Log::Format("Error when PostEvent : {0}, message : {1}", Engine::EnumName(eventID), failure));
     auto at = list->begin() + static_cast<std::ptrdiff_t>(std::min(i, list->size()));
     if (at == list->end() || at->core_ != core) {
       at = std::find_if(list->begin(), list->end(), [&](const EventCallback& c) { return c.core_ == core; });
@@ -61,7 +62,8 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
   auto& table = Listeners();
   auto found = table.find(eventID);
   if (found == table.end()) {
-    Engine::Log::Warning(Engine::Log::Format("RemoveListener, event : {0}, no listener found", Engine::EnumName(eventID)));
+    Engine::Log::Warning(
+        Engine::Log::Format("RemoveListener, event : {0}, no listener found", Engine::EnumName(eventID)));
     return;
   }
   ListenerList& list = *found->second;
@@ -73,7 +75,8 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
 
 void EventDispatcher::RemoveListener(EventID eventID) {
   if (Listeners().erase(eventID) == 0) {
-    Engine::Log::Warning(Engine::Log::Format("RemoveListener, event : {0}, no listener found", Engine::EnumName(eventID)));
+    Engine::Log::Warning(
+        Engine::Log::Format("RemoveListener, event : {0}, no listener found", Engine::EnumName(eventID)));
   }
 }
 
@@ -82,7 +85,8 @@ void EventDispatcher::RemoveRedundancies() {
   for (auto& [id, list] : table) {
     for (size_t i = list->size(); i-- > 0;) {
       const EventCallback& callback = (*list)[i];
-      if (callback.IsEmpty() || callback.IsTargetDestroyed()) list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+      if (callback.IsEmpty() || callback.IsTargetDestroyed())
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   std::erase_if(table, [](const auto& entry) { return entry.second->empty(); });

@@ -50,11 +50,14 @@ void TimeManager::DoNormal() {
 void TimeManager::SetFixedDeltaTime(float value) { Engine::Time::SetFixedDeltaTime(value); }
 
 void TimeManager::Start() {
-  EventDispatcher::RegisterListener(EventID::PauseGame, EventCallback(this, &TimeManager::PauseGameEventRegisterListener));
+  EventDispatcher::RegisterListener(EventID::PauseGame,
+                                    EventCallback(this, &TimeManager::PauseGameEventRegisterListener));
   EventDispatcher::RegisterListener(EventID::ContinueGame,
                                     EventCallback(this, &TimeManager::ContinueGameEventRegisterListener));
-  EventDispatcher::RegisterListener(EventID::Slomotion, EventCallback(this, &TimeManager::SlomotionEventRegisterListener));
-  EventDispatcher::RegisterListener(EventID::ResetTime, EventCallback(this, &TimeManager::ResetTimeEventRegisterListener));
+  EventDispatcher::RegisterListener(EventID::Slomotion,
+                                    EventCallback(this, &TimeManager::SlomotionEventRegisterListener));
+  EventDispatcher::RegisterListener(EventID::ResetTime,
+                                    EventCallback(this, &TimeManager::ResetTimeEventRegisterListener));
   listening_ = true;
   startFixedDeltaTime = static_cast<float>(Engine::Time::fixedDeltaTime());
 }
@@ -62,11 +65,14 @@ void TimeManager::Start() {
 void TimeManager::OnDestroy() {
   if (!listening_) return;  // never started: nothing of ours is on the bus
   listening_ = false;
-  EventDispatcher::RemoveListener(EventID::PauseGame, EventCallback(this, &TimeManager::PauseGameEventRegisterListener));
+  EventDispatcher::RemoveListener(EventID::PauseGame,
+                                  EventCallback(this, &TimeManager::PauseGameEventRegisterListener));
   EventDispatcher::RemoveListener(EventID::ContinueGame,
                                   EventCallback(this, &TimeManager::ContinueGameEventRegisterListener));
-  EventDispatcher::RemoveListener(EventID::Slomotion, EventCallback(this, &TimeManager::SlomotionEventRegisterListener));
-  EventDispatcher::RemoveListener(EventID::ResetTime, EventCallback(this, &TimeManager::ResetTimeEventRegisterListener));
+  EventDispatcher::RemoveListener(EventID::Slomotion,
+                                  EventCallback(this, &TimeManager::SlomotionEventRegisterListener));
+  EventDispatcher::RemoveListener(EventID::ResetTime,
+                                  EventCallback(this, &TimeManager::ResetTimeEventRegisterListener));
 }
 
 void TimeManager::Update() {

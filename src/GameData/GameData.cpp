@@ -64,9 +64,12 @@ void GameData::SetTrySkinSelectedID(int value) {
 
 int GameData::TotalValueOfCurrency(ItemResourceType type) const {
   switch (type) {
-    case ItemResourceType::Coin: return Data.Coin;
-    case ItemResourceType::Diamond: return Data.Diamond;
-    default: return 0;
+    case ItemResourceType::Coin:
+      return Data.Coin;
+    case ItemResourceType::Diamond:
+      return Data.Diamond;
+    default:
+      return 0;
   }
 }
 
@@ -182,7 +185,8 @@ const std::vector<int>& GameData::CharacterBeatList(GameModeName mode) const {
 }
 
 eData GameData::CharacterBeatKey(GameModeName mode) const {
-  return mode == GameModeName::beat_normal ? eData::ListCharacterBeatUnlockedID : eData::ListCharacterBeatHorrorUnlockedID;
+  return mode == GameModeName::beat_normal ? eData::ListCharacterBeatUnlockedID
+                                           : eData::ListCharacterBeatHorrorUnlockedID;
 }
 
 void GameData::UnlockCharacterBeat(int id, GameModeName mode) {
@@ -198,6 +202,6 @@ void GameData::LockCharacterBeat(int id, GameModeName mode) {
 bool GameData::CheckCharacterBeatUnlock(int id, GameModeName mode) const { return Has(CharacterBeatList(mode), id); }
 
 namespace {
-const int kReset = Engine::Runtime::AddResetHook("Profile", Engine::Runtime::kResetServices,
-                                                 [] { GameData::allDataLoaded = false; });
+const int kReset =
+    Engine::Runtime::AddResetHook("Profile", Engine::Runtime::kResetServices, [] { GameData::allDataLoaded = false; });
 }  // namespace

@@ -27,11 +27,11 @@
 #include "GameData/StateGame.h"
 #include "Platform/Engine/DateTime.h"
 
-#define GAMEDATA_PROPERTY_(Type, Name)                                  \
-  Type Name() const { return Data.Name; }                               \
+#define GAMEDATA_PROPERTY_(Type, Name)    \
+  Type Name() const { return Data.Name; } \
   void Set##Name(Type value) { Store(Korvel::SaveData::eData::Name, Data.Name, value); }
-#define GAMEDATA_LIST_PROPERTY_(Type, Name)                             \
-  const Type& Name() const { return Data.Name; }                        \
+#define GAMEDATA_LIST_PROPERTY_(Type, Name)      \
+  const Type& Name() const { return Data.Name; } \
   void Set##Name(Type value) { Store(Korvel::SaveData::eData::Name, Data.Name, std::move(value)); }
 
 class GameData : public SingletonBehaviour<GameData> {
@@ -99,9 +99,13 @@ class GameData : public SingletonBehaviour<GameData> {
   void SetCurrenLanguage(int value) { SetCurrentLanguage(value); }
 
   Engine::DateTime DayLogin() const { return Engine::DateTime::FromTicks(Data.DayLogin); }
-  void SetDayLogin(const Engine::DateTime& value) { Store(Korvel::SaveData::eData::DayLogin, Data.DayLogin, value.ticks()); }
+  void SetDayLogin(const Engine::DateTime& value) {
+    Store(Korvel::SaveData::eData::DayLogin, Data.DayLogin, value.ticks());
+  }
   Engine::DateTime TimeSpin() const { return Engine::DateTime::FromTicks(Data.TimeSpin); }
-  void SetTimeSpin(const Engine::DateTime& value) { Store(Korvel::SaveData::eData::TimeSpin, Data.TimeSpin, value.ticks()); }
+  void SetTimeSpin(const Engine::DateTime& value) {
+    Store(Korvel::SaveData::eData::TimeSpin, Data.TimeSpin, value.ticks());
+  }
 
   const std::vector<int>& ListLevelUnlockID() const { return Data.ListLevelUnlockID; }
 

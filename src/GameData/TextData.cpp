@@ -33,8 +33,14 @@ void TextData::UpdateText() {
   GameData* profile = GameData::Instance();
   if (!profile) return;
   switch (textType) {
-    case TextType::Coin: txtOut->text = AbbrevationUtility::AbbreviateNumber(profile->CoinFake); break;
-    case TextType::Diamond: txtOut->text = AbbrevationUtility::AbbreviateNumber(profile->DiamondFake); break;
-    case TextType::Level: txtOut->text = "Level: " + std::to_string(profile->CurrentLevel()); break;
+    case TextType::Coin:
+      txtOut->text = AbbrevationUtility::AbbreviateNumber(profile->CoinFake);
+      break;
+    case TextType::Diamond:
+      txtOut->text = AbbrevationUtility::AbbreviateNumber(profile->DiamondFake);
+      break;
+    case TextType::Level:
+      txtOut->text = "Level: " + std::to_string(profile->CurrentLevel());
+      break;
   }
 }

@@ -71,7 +71,8 @@ void MoreGameButton::FillSlot(std::size_t index, const MoreGameInfo& game) {
         } else if (!image) {
           Engine::Log::Info("MoreGame icon is NULL");
         } else if (icon) {
-          icon->sprite = Engine::UI::Sprite::Create(image, Engine::Rect(0, 0, float(image->width()), float(image->height())));
+          icon->sprite =
+              Engine::UI::Sprite::Create(image, Engine::Rect(0, 0, float(image->width()), float(image->height())));
         }
       },
       this);

@@ -32,10 +32,12 @@ void Hide(const Engine::Ref<Engine::UI::Image>& content) {
 
 void MoreGameFullManager::Awake() {
   Engine::Ref<MoreGameFullManager> self(this);
-  if (closeButton) closeButton->onClick.AddListener([self] {
+  if (closeButton)
+    closeButton->onClick.AddListener([self] {
       if (self) self->OnClose();
     });
-  if (downloadButton) downloadButton->onClick.AddListener([self] {
+  if (downloadButton)
+    downloadButton->onClick.AddListener([self] {
       if (self) self->OnDownload();
     });
 }
@@ -79,16 +81,25 @@ void BuildMoreGameFull(Engine::GameObject& root) {
   using namespace Thrumbo::Kit;
   root.AddComponent<Engine::UI::RectTransform>()->Stretch();
   Panel(&root, {.name = "Cover", .color = Color{0, 0, 0, 0.85f}, .stretch = true});
-  Engine::UI::Image* landscape =
-      Icon(&root, {.name = "LandscapeContent", .color = Color::White(), .raycast = true, .at = {0, 60},
-                   .box = {1440, 810}});
-  Engine::UI::Image* portrait =
-      Icon(&root, {.name = "PortraitContent", .color = Color::White(), .raycast = true, .at = {0, 60},
-                   .box = {500, 890}});
-  Engine::UI::Button* download = Button(&root, {.name = "DownloadButton", .text = "Download", .color = kGreen,
-                                                .rounded = true, .anchor = {0.5f, 0}, .at = {0, 85}, .box = {420, 110}});
-  Engine::UI::Button* close = Button(&root, {.name = "CloseButton", .text = "X", .color = kRed, .rounded = true,
-                                             .textSize = 48, .anchor = {1, 1}, .at = {-90, -90}, .box = {100, 100}});
+  Engine::UI::Image* landscape = Icon(
+      &root, {.name = "LandscapeContent", .color = Color::White(), .raycast = true, .at = {0, 60}, .box = {1440, 810}});
+  Engine::UI::Image* portrait = Icon(
+      &root, {.name = "PortraitContent", .color = Color::White(), .raycast = true, .at = {0, 60}, .box = {500, 890}});
+  Engine::UI::Button* download = Button(&root, {.name = "DownloadButton",
+                                                .text = "Download",
+                                                .color = kGreen,
+                                                .rounded = true,
+                                                .anchor = {0.5f, 0},
+                                                .at = {0, 85},
+                                                .box = {420, 110}});
+  Engine::UI::Button* close = Button(&root, {.name = "CloseButton",
+                                             .text = "X",
+                                             .color = kRed,
+                                             .rounded = true,
+                                             .textSize = 48,
+                                             .anchor = {1, 1},
+                                             .at = {-90, -90},
+                                             .box = {100, 100}});
   auto* full = root.AddComponent<MoreGameFullManager>();
   full->landscapeContent = landscape;
   full->portraitContent = portrait;

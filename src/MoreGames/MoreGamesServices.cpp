@@ -20,7 +20,8 @@ namespace Korvel::MoreGames {
 MoregameInfors DefaultCatalogue() {
   MoregameInfors catalogue;
   catalogue.Moregames = {
-      {.GameName = "Pebble Parade", .GameLink = "https://play.google.com/store/apps/details?id=com.thrumbo.pebbleparade"},
+      {.GameName = "Pebble Parade",
+       .GameLink = "https://play.google.com/store/apps/details?id=com.thrumbo.pebbleparade"},
       {.GameName = "Lantern Loop", .GameLink = "https://play.google.com/store/apps/details?id=com.thrumbo.lanternloop"},
       {.GameName = "Moss & Mallet", .GameLink = "https://play.google.com/store/apps/details?id=com.thrumbo.mossmallet"},
   };
@@ -82,8 +83,9 @@ MoregameManager* BuildMoreGamesServices(Engine::GameObject* root) {
   auto* manager = go->AddComponent<MoregameManager>();
   manager->MoregameInforsDF = DefaultCatalogue();
 
-  Engine::GameObject::Create("MoreGameInPubScale", root)->AddComponent<MoreGameInPubScale>()->listDefaultMoreGamePubScale =
-      DefaultPubScaleCards();
+  Engine::GameObject::Create("MoreGameInPubScale", root)
+      ->AddComponent<MoreGameInPubScale>()
+      ->listDefaultMoreGamePubScale = DefaultPubScaleCards();
   return manager;
 }
 

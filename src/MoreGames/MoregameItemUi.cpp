@@ -28,7 +28,8 @@ std::shared_ptr<const Engine::UI::Sprite> WholeSprite(const std::shared_ptr<cons
 
 void MoregameItemUi::Awake() {
   Engine::Ref<MoregameItemUi> self(this);
-  if (button) button->onClick.AddListener([self] {
+  if (button)
+    button->onClick.AddListener([self] {
       if (!self) return;
       if (auto* manager = MoregameManager::Instance()) manager->OnClick(self.get());
     });
@@ -60,7 +61,8 @@ void MoregameItemUi::LoadMoregame(const MoregameInfor& game) {
 
 void MoregameScrollSlotController::Awake() {
   Engine::Ref<MoregameScrollSlotController> self(this);
-  if (button) button->onClick.AddListener([self] {
+  if (button)
+    button->onClick.AddListener([self] {
       if (self) self->OnClick();
     });
 }

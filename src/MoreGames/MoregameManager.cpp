@@ -140,8 +140,8 @@ void MoregameManager::LoadCatalogue() {
     featureItem.reset();
     auto featured = std::find_if(moregameCanUse.begin(), moregameCanUse.end(), [](const auto& g) { return g.Feature; });
     if (featured == moregameCanUse.end()) {
-      featured = std::find_if(moregameCanUse.begin(), moregameCanUse.end(),
-                              [](const auto& g) { return !g.FullLink.empty(); });
+      featured =
+          std::find_if(moregameCanUse.begin(), moregameCanUse.end(), [](const auto& g) { return !g.FullLink.empty(); });
     }
     if (featured != moregameCanUse.end()) featureItem = *featured;
 
@@ -174,7 +174,8 @@ void MoregameManager::LoadFullImage() {
       this, Engine::Web::kFullImageCap);
 }
 
-std::shared_ptr<const Engine::UI::Texture> MoregameManager::GetTextureWithMoreGameInfor(const MoregameInfor& game) const {
+std::shared_ptr<const Engine::UI::Texture> MoregameManager::GetTextureWithMoreGameInfor(
+    const MoregameInfor& game) const {
   auto it = MoregameLoaded.find(GetPackage(game.GameLink));
   return it == MoregameLoaded.end() ? nullptr : it->second;
 }
@@ -229,6 +230,7 @@ void MoregameManager::LoadMoreGameItem(Engine::GameObject* container) {
 }  // namespace Korvel::MoreGames
 
 namespace {
-const int kReset = Engine::Runtime::AddResetHook("MoreGames", Engine::Runtime::kResetServices,
-                                                 [] { Korvel::MoreGames::MoregameManager::ResetProcessStateForTests(); });
+const int kReset = Engine::Runtime::AddResetHook("MoreGames", Engine::Runtime::kResetServices, [] {
+  Korvel::MoreGames::MoregameManager::ResetProcessStateForTests();
+});
 }  // namespace

@@ -67,8 +67,8 @@ Engine::Routine QuizGameManager::StartWhenMenuIsUp() {
 
 void QuizGameManager::SetUpStart() {
   if (!emojiTable) {
-    GameConfig* config = GameConfig::IsInstanceValid() || Engine::FindObjectOfType<GameConfig>() ? GameConfig::Instance()
-                                                                                                   : nullptr;
+    GameConfig* config =
+        GameConfig::IsInstanceValid() || Engine::FindObjectOfType<GameConfig>() ? GameConfig::Instance() : nullptr;
     if (config) emojiTable = config->GuessEmojiQuestionData.Get();
   }
   if (!emojiTable) Engine::Log::Error("Quiz: no emoji question table; the quiz has no questions");
@@ -103,11 +103,12 @@ void QuizGameManager::GetListIdQuestion() {
     listIdQuestionCurrent.push_back(id);
     candidates.erase(candidates.begin() + at);
     listIdQuestionLast.push_back(id);
-    if (listIdQuestionLast.size() > static_cast<size_t>(kCycleSize)) listIdQuestionLast.erase(listIdQuestionLast.begin());
+    if (listIdQuestionLast.size() > static_cast<size_t>(kCycleSize))
+      listIdQuestionLast.erase(listIdQuestionLast.begin());
   }
   if (listIdQuestionCurrent.size() < static_cast<size_t>(kCycleSize))
-    Engine::Log::Warning(Engine::Log::Format("Quiz: only {0} questions for a cycle of {1}",
-                                             listIdQuestionCurrent.size(), kCycleSize));
+    Engine::Log::Warning(
+        Engine::Log::Format("Quiz: only {0} questions for a cycle of {1}", listIdQuestionCurrent.size(), kCycleSize));
   Korvel::Utility::Shuffle(listIdQuestionCurrent);
 }
 

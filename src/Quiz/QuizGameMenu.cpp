@@ -47,7 +47,7 @@ void QuizGameMenu::StoreOriginalPositions() {
   if (!listOriginalAnchorPosAnswerEmojiSlot.empty()) return;
   for (const auto& slot : listAnswerSlotController)
     listOriginalAnchorPosAnswerEmojiSlot.push_back(slot && slot->MainRect ? slot->MainRect->anchoredPosition()
-                                                                            : Engine::Vec2{0, 0});
+                                                                          : Engine::Vec2{0, 0});
 }
 
 void QuizGameMenu::ShowUIAnswer(const std::vector<int>& listIdQuestion) {
@@ -105,14 +105,14 @@ void QuizGameMenu::ShuffleEffectPosAnswerEmojiSlot() {
     Engine::Ref<Engine::UI::RectTransform> rect(slot->MainRect.get());
     const Engine::Vec2 target = listOriginalAnchorPosAnswerEmojiSlot[i];
     slot->moveTween.Kill();
-    slot->moveTween = Tween::AnchorPos(*rect, {0, 0}, kGatherSeconds)
-                          .SetEase(Tween::Ease::Linear)
-                          .OnComplete([rect, target, ref = Engine::Ref<AnswerSlotController>(slot)] {
-                            if (!rect || !ref) return;
-                            ref->moveTween = Tween::AnchorPos(*rect, target, kSpreadSeconds)
-                                                 .SetDelay(kGatherPause)
-                                                 .SetEase(Tween::Ease::Linear);
-                          });
+    slot->moveTween =
+        Tween::AnchorPos(*rect, {0, 0}, kGatherSeconds)
+            .SetEase(Tween::Ease::Linear)
+            .OnComplete([rect, target, ref = Engine::Ref<AnswerSlotController>(slot)] {
+              if (!rect || !ref) return;
+              ref->moveTween =
+                  Tween::AnchorPos(*rect, target, kSpreadSeconds).SetDelay(kGatherPause).SetEase(Tween::Ease::Linear);
+            });
   }
 }
 

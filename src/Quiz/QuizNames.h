@@ -19,7 +19,7 @@ struct QuizNames {
   Korvel::UIManager::eUIName menu, correctPopup, losePopup;
   Button hint, fiftyFifty, setting, nextQuestion, playAgain, skip;
   Screen menuScreen, victoryScreen, loseScreen;
-  Screen loseAutoOpen;  // reported when the lose popup is pushed; None: no report
+  Screen loseAutoOpen;         // reported when the lose popup is pushed; None: no report
   bool reportVictoryAutoOpen;  // a right answer reports the correct popup's automatic opening
   Location backHome, nextQuestionInter, playAgainInter;
   bool ShowAdConfig::*backHomeInter;  // the back-home interstitial's remote switch

@@ -68,7 +68,8 @@ void QuizCorrectPopup::Init(const Korvel::UIManager::UIArgs& args) {
     } else {
       idCharacter = -1;
       Engine::Log::Warning(id ? Engine::Log::Format("Quiz: the correct popup got character {0}, which the character "
-                                                    "table lacks; no dance, no song", *id)
+                                                    "table lacks; no dance, no song",
+                                                    *id)
                               : std::string("Quiz: the correct popup got a character id that is not a number; "
                                             "no dance, no song"));
     }
@@ -85,7 +86,8 @@ Engine::Routine QuizCorrectPopup::WaitTimeShowNextQuestionBtn() {
 
   if (showCharacterObj) showCharacterObj->SetActive(true);
   auto table = CharacterTable();
-  const CharacterResourceInfo* entry = table && idCharacter >= 0 ? table->GetCharacterResourceInfo(idCharacter) : nullptr;
+  const CharacterResourceInfo* entry =
+      table && idCharacter >= 0 ? table->GetCharacterResourceInfo(idCharacter) : nullptr;
   if (entry) {
     if (auto* dancer = characterSpineUIAnimationController.get()) {
       dancer->ChangeSkeletonDataAsset(entry->DataAssetFollowBeat.Get(), {"S0"});
@@ -99,7 +101,8 @@ Engine::Routine QuizCorrectPopup::WaitTimeShowNextQuestionBtn() {
   co_await Engine::WaitForSeconds{kNextDelay};
 
   QuizGameManager* manager = QuizGameManager::Instance();
-  GameData* profile = GameData::IsInstanceValid() || Engine::FindObjectOfType<GameData>() ? GameData::Instance() : nullptr;
+  GameData* profile =
+      GameData::IsInstanceValid() || Engine::FindObjectOfType<GameData>() ? GameData::Instance() : nullptr;
   const bool rated = profile && profile->Rated();
   if (manager && countShowRate > 0 && countShowRate == manager->currentQuestionCount + 1 && !rated) {
     if (CanvasManager* canvas = CanvasManager::Instance()) canvas->Push(Korvel::UIManager::eUIName::RatePopup);

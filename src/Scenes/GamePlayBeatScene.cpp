@@ -4,13 +4,13 @@
 
 #include "Animation/SpineUIAnimationController.h"
 #include "Audio/AudioObjectController.h"
-#include "Canvas/ScreenKit.h"
 #include "Beat/BeatKeyboardPlay.h"
-#include "Beat/DragBeatItemController.h"
 #include "Beat/CharacterBeatUIController.h"
+#include "Beat/DragBeatItemController.h"
 #include "Beat/GameBeatMenu.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
+#include "Canvas/ScreenKit.h"
 #include "Foundation/DontDestroy.h"
 #include "GameData/CharacterResourceData.h"
 #include "GameData/GameConfig.h"
@@ -131,9 +131,8 @@ CharacterBeatUIController* BuildSlot(GameObject* stage, int index, bool horror,
   controls->SetActive(false);
 
   // Muted: a crossed speaker; soloing: a star. Shapes, so the states read without colour.
-  UI::Image* badge = Kit::Icon(go, {.name = "StateBadge",
-                                    .at = {kSlotSize.x / 2 - 40, kSlotSize.y / 2 - 40},
-                                    .box = {64, 64}});
+  UI::Image* badge =
+      Kit::Icon(go, {.name = "StateBadge", .at = {kSlotSize.x / 2 - 40, kSlotSize.y / 2 - 40}, .box = {64, 64}});
   badge->gameObject()->SetActive(false);
   slot->stateBadgeImg = badge;
   slot->mutedBadgeSprite = Kit::Art("Icons/SoundOff");
@@ -153,24 +152,21 @@ void BuildItem(GameObject& root) {
   item->bgImg = bg;
   item->mainBtn = btn;
   // The draggable visual carries the icon: it floats above everything while dragged.
-  UI::Image* visual = Kit::Panel(&root, {.name = "Drag",
-                                         .color = Color{1, 1, 1, 0},
-                                         .box = {kPickerCell.x - 12, kPickerCell.y - 12}});
+  UI::Image* visual =
+      Kit::Panel(&root, {.name = "Drag", .color = Color{1, 1, 1, 0}, .box = {kPickerCell.x - 12, kPickerCell.y - 12}});
   UI::Image* icon = Kit::Icon(visual->gameObject(), {.name = "Icon", .box = {kPickerCell.x - 24, kPickerCell.y - 16}});
   item->iconImg = icon;
   auto* drag = visual->gameObject()->AddComponent<DragBeatItemController>();
   drag->selectBeatItemUIController = item;
   drag->rectrans = visual->rectTransform();
   drag->bgImage = visual;
-  UI::Image* lock = Kit::Icon(&root, {.name = "Lock",
-                                      .art = "Icons/Lock",
-                                      .at = {-kPickerCell.x / 2 + 24, kPickerCell.y / 2 - 24},
-                                      .box = {40, 40}});
+  UI::Image* lock = Kit::Icon(
+      &root,
+      {.name = "Lock", .art = "Icons/Lock", .at = {-kPickerCell.x / 2 + 24, kPickerCell.y / 2 - 24}, .box = {40, 40}});
   item->lockObj = lock->gameObject();
-  UI::Image* ad = Kit::Icon(&root, {.name = "Ad",
-                                    .art = "Slots/AdBadge",
-                                    .at = {kPickerCell.x / 2 - 26, kPickerCell.y / 2 - 20},
-                                    .box = {44, 34}});
+  UI::Image* ad = Kit::Icon(
+      &root,
+      {.name = "Ad", .art = "Slots/AdBadge", .at = {kPickerCell.x / 2 - 26, kPickerCell.y / 2 - 20}, .box = {44, 34}});
   item->iconAdObj = ad->gameObject();
   item->highlightObj = Frame(&root, "Highlight", {kPickerCell.x + 10, kPickerCell.y + 10}, 5);
 }
@@ -192,10 +188,11 @@ void BuildMenu(GameObject& root) {
   const bool horror = GameData::stateSelect == StateGame::Horror || GameData::stateSelect == StateGame::ChristmasHorror;
 
   // One background per theme; the menu shows the theme's own when it starts.
-  const std::pair<StateGame, const char*> backgrounds[] = {{StateGame::Nomal, "Backgrounds/StageNormal"},
-                                                           {StateGame::Christmas, "Backgrounds/StageChristmas"},
-                                                           {StateGame::ChristmasHorror, "Backgrounds/StageChristmasHorror"},
-                                                           {StateGame::Horror, "Backgrounds/StageHorror"}};
+  const std::pair<StateGame, const char*> backgrounds[] = {
+      {StateGame::Nomal, "Backgrounds/StageNormal"},
+      {StateGame::Christmas, "Backgrounds/StageChristmas"},
+      {StateGame::ChristmasHorror, "Backgrounds/StageChristmasHorror"},
+      {StateGame::Horror, "Backgrounds/StageHorror"}};
   for (const auto& [state, art] : backgrounds) {
     UI::Image* image = Kit::Panel(&root, {.name = std::string("Background") + Engine::EnumName(state),
                                           .art = art,
@@ -209,11 +206,21 @@ void BuildMenu(GameObject& root) {
   }
 
   // Mode decorations: a sound wave over the stage, white in the normal mode, red in the horror mode.
-  UI::Image* wave = Kit::Panel(&root, {.name = "NormalWave", .art = "Panels/SoundWave", .color = {1, 1, 1, 0.5f},
-                                       .raycast = false, .anchor = kBottomLeft, .at = {960, 930}, .box = {900, 70}});
+  UI::Image* wave = Kit::Panel(&root, {.name = "NormalWave",
+                                       .art = "Panels/SoundWave",
+                                       .color = {1, 1, 1, 0.5f},
+                                       .raycast = false,
+                                       .anchor = kBottomLeft,
+                                       .at = {960, 930},
+                                       .box = {900, 70}});
   menu->normalObj.emplace_back(wave->gameObject());
-  UI::Image* redWave = Kit::Panel(&root, {.name = "HorrorWave", .art = "Panels/SoundWave", .color = {1, 0.2f, 0.2f, 0.8f},
-                                          .raycast = false, .anchor = kBottomLeft, .at = {960, 930}, .box = {900, 70}});
+  UI::Image* redWave = Kit::Panel(&root, {.name = "HorrorWave",
+                                          .art = "Panels/SoundWave",
+                                          .color = {1, 0.2f, 0.2f, 0.8f},
+                                          .raycast = false,
+                                          .anchor = kBottomLeft,
+                                          .at = {960, 930},
+                                          .box = {900, 70}});
   menu->horrorObj.emplace_back(redWave->gameObject());
 
   // The stage.
@@ -221,10 +228,12 @@ void BuildMenu(GameObject& root) {
   GameConfig* config = GameConfig::Instance();
   auto table = config ? config->CharacterResourceData.Get() : nullptr;
   auto emptyFigure = table ? table->DefaultDataAsset.Get() : nullptr;
-  for (int i = 0; i < kStageSlots; ++i) menu->listCharacterBeatUIControl.Add(i, BuildSlot(stage, i, horror, emptyFigure));
+  for (int i = 0; i < kStageSlots; ++i)
+    menu->listCharacterBeatUIControl.Add(i, BuildSlot(stage, i, horror, emptyFigure));
 
   // The picker: a plain bar (the theme tints it) holding the grid of items.
-  UI::Image* bottom = Kit::Panel(&root, {.name = "Picker", .anchor = kBottomLeft, .at = {960, 150}, .box = {1920, 300}});
+  UI::Image* bottom =
+      Kit::Panel(&root, {.name = "Picker", .anchor = kBottomLeft, .at = {960, 150}, .box = {1920, 300}});
   menu->img_Bot = bottom;
   const float width = kPickerColumns * kPickerCell.x + (kPickerColumns - 1) * kPickerSpacing.x;
   const float height = 2 * kPickerCell.y + kPickerSpacing.y;
@@ -253,25 +262,23 @@ void BuildMenu(GameObject& root) {
                                         .at = kProgressCanvas,
                                         .box = {kProgressSize.x + 16, kProgressSize.y + 16}});
   menu->img_Endurance = frame;
-  menu->enduraceReplayImg = Kit::Bar(frame->gameObject(), {.name = "Progress",
-                                                           .value = 0,
-                                                           .color = {1, 1, 1, 0.95f},
-                                                           .back = {0, 0, 0, 0.45f},
-                                                           .box = kProgressSize});
+  menu->enduraceReplayImg = Kit::Bar(
+      frame->gameObject(),
+      {.name = "Progress", .value = 0, .color = {1, 1, 1, 0.95f}, .back = {0, 0, 0, 0.45f}, .box = kProgressSize});
 
   // Over the picker, under the overlays: the strip above a shown banner.
   Templates::BuildRemoveBannerStrip(&root);
 
   // The overlay before an automatic interstitial.
   UI::Image* overlay = Kit::Panel(&root, {.name = "ShowAdLoading", .color = Kit::kDim, .stretch = true});
-  menu->showAdLoadingTxt = Kit::Label(overlay->gameObject(), {.name = "Text", .text = "SHOW AD AFTER 3s", .size = 64,
-                                                              .box = {1200, 120}});
+  menu->showAdLoadingTxt =
+      Kit::Label(overlay->gameObject(), {.name = "Text", .text = "SHOW AD AFTER 3s", .size = 64, .box = {1200, 120}});
   menu->showAdLoadingObj = overlay->gameObject();
   overlay->gameObject()->SetActive(false);
 
   // The tutorial panel: a tap anywhere closes it.
-  UI::Button* tutorial = Kit::Button(&root, {.name = "TutorialPanel", .color = {0, 0, 0, 0.8f}, .press = false,
-                                             .stretch = true});
+  UI::Button* tutorial =
+      Kit::Button(&root, {.name = "TutorialPanel", .color = {0, 0, 0, 0.8f}, .press = false, .stretch = true});
   GameObject* tutorialObject = tutorial->gameObject();
   Kit::Label(tutorialObject, {.name = "Text",
                               .text = "Drag a character onto a slot: every loop restarts together at each bar.\n"

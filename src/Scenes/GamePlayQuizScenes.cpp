@@ -81,9 +81,10 @@ Slot* Card(GameObject* cards, int index) {
   auto* slot = go->AddComponent<Slot>();
   slot->mainBtn = button;
   slot->MainRect = go->GetComponent<UI::RectTransform>();
-  slot->iconAnswerImg = Icon(go, {.name = "Character", .at = {0, 6}, .box = {kQuizCardSize.x - 30, kQuizCardSize.y - 40}});
-  UI::Image* dim = Panel(go, {.name = "Dim", .art = "Slots/AnswerCardDim", .fallback = kDim, .raycast = false,
-                              .box = kQuizCardSize});
+  slot->iconAnswerImg =
+      Icon(go, {.name = "Character", .at = {0, 6}, .box = {kQuizCardSize.x - 30, kQuizCardSize.y - 40}});
+  UI::Image* dim = Panel(
+      go, {.name = "Dim", .art = "Slots/AnswerCardDim", .fallback = kDim, .raycast = false, .box = kQuizCardSize});
   slot->dimObj = dim->gameObject();
   UI::Image* mark = Icon(go, {.name = "Mark", .art = "Icons/Cross", .box = {150, 150}});
   slot->checkIconObj = mark->gameObject();
@@ -97,16 +98,22 @@ Slot* Card(GameObject* cards, int index) {
 
 UI::Button* RoundButton(GameObject* parent, const char* name, const char* art, const char* icon, Color fallback,
                         Vec2 at) {
-  UI::Button* b = Button(parent, {.name = name, .art = art, .fallback = fallback, .anchor = kBottomLeft, .at = at,
-                                  .box = {132, 132}});
+  UI::Button* b = Button(
+      parent, {.name = name, .art = art, .fallback = fallback, .anchor = kBottomLeft, .at = at, .box = {132, 132}});
   Icon(b->gameObject(), {.name = "Icon", .art = icon, .at = {0, 4}, .box = {78, 78}});
   return b;
 }
 
 UI::Button* HelperButton(GameObject* parent, const char* name, const char* text, const char* art, const char* icon,
                          Color fallback, Vec2 at) {
-  UI::Button* b = Button(parent, {.name = name, .text = text, .art = art, .fallback = fallback, .textSize = 40,
-                                  .anchor = kBottomLeft, .at = at, .box = {360, 132}});
+  UI::Button* b = Button(parent, {.name = name,
+                                  .text = text,
+                                  .art = art,
+                                  .fallback = fallback,
+                                  .textSize = 40,
+                                  .anchor = kBottomLeft,
+                                  .at = at,
+                                  .box = {360, 132}});
   Icon(b->gameObject(), {.name = "Icon", .art = icon, .at = {-128, 4}, .box = {70, 70}});
   Icon(b->gameObject(), {.name = "Ad", .art = "Slots/AdBadge", .at = {150, 50}, .box = {60, 46}});
   return b;
@@ -115,41 +122,58 @@ UI::Button* HelperButton(GameObject* parent, const char* name, const char* text,
 // What both menus share: backdrop, top bar, count-in, answer clock, the eight cards, the helpers.
 template <class Slot>
 void BuildQuizMenu(GameObject& root, Quiz::QuizGameMenu* menu, const std::string& title) {
-  Panel(&root, {.name = "Backdrop", .art = "Backgrounds/Quiz", .fallback = Color{0.35f, 0.24f, 0.62f, 1},
-                .raycast = false, .stretch = true});
-  GameObject* top = Panel(&root, {.name = "TopBar", .art = "Panels/TopBar", .fallback = Color{0, 0, 0, 0.25f},
-                                  .raycast = false, .anchor = kBottomLeft, .at = {540, 1820}, .box = {1080, 200}})
+  Panel(&root, {.name = "Backdrop",
+                .art = "Backgrounds/Quiz",
+                .fallback = Color{0.35f, 0.24f, 0.62f, 1},
+                .raycast = false,
+                .stretch = true});
+  GameObject* top = Panel(&root, {.name = "TopBar",
+                                  .art = "Panels/TopBar",
+                                  .fallback = Color{0, 0, 0, 0.25f},
+                                  .raycast = false,
+                                  .anchor = kBottomLeft,
+                                  .at = {540, 1820},
+                                  .box = {1080, 200}})
                         ->gameObject();
   (void)top;
-  Label(&root, {.name = "Title", .text = title, .size = 60, .anchor = kBottomLeft, .at = {540, 1820}, .box = {700, 100}});
+  Label(&root,
+        {.name = "Title", .text = title, .size = 60, .anchor = kBottomLeft, .at = {540, 1820}, .box = {700, 100}});
   menu->backHomeBtn = RoundButton(&root, "BackHomeBtn", "Buttons/RoundBlue", "Icons/Home", kBlue, kQuizBackHomeCanvas);
   menu->backHomeBtn->gameObject()->AddComponent<Korvel::UIManager::AndroidBackButton>();
-  menu->settingBtn = RoundButton(&root, "SettingBtn", "Buttons/RoundBlue", "Icons/Settings", kBlue, kQuizSettingsCanvas);
+  menu->settingBtn =
+      RoundButton(&root, "SettingBtn", "Buttons/RoundBlue", "Icons/Settings", kBlue, kQuizSettingsCanvas);
 
   // The answer clock: an icon and a bar that empties over the answer time.
-  GameObject* clock = Box(&root, {.name = "CountdownFill", .anchor = kBottomLeft, .at = {540, 1290}, .box = {900, 90}})
-                          ->gameObject();
+  GameObject* clock =
+      Box(&root, {.name = "CountdownFill", .anchor = kBottomLeft, .at = {540, 1290}, .box = {900, 90}})->gameObject();
   Icon(clock, {.name = "Clock", .art = "Icons/Clock", .at = {-400, 0}, .box = {84, 84}});
-  menu->countdownTimeFillImg = Bar(clock, {.name = "TimeBar", .value = 1, .color = kYellow, .back = {0, 0, 0, 0.4f},
-                                           .at = {50, 0}, .box = {780, 44}});
+  menu->countdownTimeFillImg =
+      Bar(clock,
+          {.name = "TimeBar", .value = 1, .color = kYellow, .back = {0, 0, 0, 0.4f}, .at = {50, 0}, .box = {780, 44}});
   menu->countdownFillObj = clock;
 
   // The cards, around one centre: they gather there and spread out again at each shuffle.
-  GameObject* cards = Box(&root, {.name = "Cards", .anchor = kBottomLeft, .at = kQuizCardsCentre, .box = {1000, 640}})
-                          ->gameObject();
-  for (int i = 0; i < Quiz::QuizGameManager::kCycleSize; ++i) menu->listAnswerSlotController.emplace_back(Card<Slot>(cards, i));
+  GameObject* cards =
+      Box(&root, {.name = "Cards", .anchor = kBottomLeft, .at = kQuizCardsCentre, .box = {1000, 640}})->gameObject();
+  for (int i = 0; i < Quiz::QuizGameManager::kCycleSize; ++i)
+    menu->listAnswerSlotController.emplace_back(Card<Slot>(cards, i));
 
-  menu->hintBtn = HelperButton(&root, "HintBtn", "Hint", "Buttons/ButtonYellow", "Icons/Hint", kYellow, kQuizHintCanvas);
-  menu->fiftyFiftyBtn =
-      HelperButton(&root, "FiftyFiftyBtn", "Half", "Buttons/ButtonPurple", "Icons/FiftyFifty", kPurple,
-                   kQuizFiftyFiftyCanvas);
+  menu->hintBtn =
+      HelperButton(&root, "HintBtn", "Hint", "Buttons/ButtonYellow", "Icons/Hint", kYellow, kQuizHintCanvas);
+  menu->fiftyFiftyBtn = HelperButton(&root, "FiftyFiftyBtn", "Half", "Buttons/ButtonPurple", "Icons/FiftyFifty",
+                                     kPurple, kQuizFiftyFiftyCanvas);
   Templates::BuildRemoveBannerStrip(&root);  // the strip above a shown banner
 }
 
 // The count-in, drawn last so it stands over the question area.
 void BuildCountIn(GameObject& root, Quiz::QuizGameMenu* menu) {
-  GameObject* panel = Panel(&root, {.name = "ThreeTwoOne", .art = "Panels/PopupSmall", .fallback = kCream,
-                                    .raycast = false, .anchor = kBottomLeft, .at = {540, 1560}, .box = {420, 300}})
+  GameObject* panel = Panel(&root, {.name = "ThreeTwoOne",
+                                    .art = "Panels/PopupSmall",
+                                    .fallback = kCream,
+                                    .raycast = false,
+                                    .anchor = kBottomLeft,
+                                    .at = {540, 1560},
+                                    .box = {420, 300}})
                           ->gameObject();
   menu->threeTwoOneInfoTxt = Label(panel, {.name = "Text", .text = "3", .size = 150, .color = kInk, .box = {400, 240}});
   menu->threeTwoOneObj = panel;
@@ -162,11 +186,17 @@ void BuildVoiceMenu(GameObject& root) {
   BuildQuizMenu<GuessVoice::AnswerVoiceSlotController>(root, menu, "Guess the voice");
 
   // The sound panel: what plays, its spectrum, and a bar that fills over the sound's length.
-  GameObject* sound = Panel(&root, {.name = "AudioBg", .art = "Panels/PopupSmall", .fallback = kCream, .raycast = false,
-                                    .anchor = kBottomLeft, .at = {540, 1560}, .box = {900, 300}})
+  GameObject* sound = Panel(&root, {.name = "AudioBg",
+                                    .art = "Panels/PopupSmall",
+                                    .fallback = kCream,
+                                    .raycast = false,
+                                    .anchor = kBottomLeft,
+                                    .at = {540, 1560},
+                                    .box = {900, 300}})
                           ->gameObject();
-  Label(sound, {.name = "Listen", .text = "Who makes this sound?", .size = 44, .color = kInk, .at = {0, 100},
-                .box = {820, 70}});
+  Label(
+      sound,
+      {.name = "Listen", .text = "Who makes this sound?", .size = 44, .color = kInk, .at = {0, 100}, .box = {820, 70}});
   Icon(sound, {.name = "Speaker", .art = "Icons/SoundOn", .color = kInk, .at = {-360, -10}, .box = {96, 96}});
   GameObject* spectrum = Box(sound, {.name = "Visualizer", .at = {40, -10}, .box = {200, 150}})->gameObject();
   spectrum->transform().localEulerAngles = {0, 0, 90};
@@ -181,8 +211,9 @@ void BuildVoiceMenu(GameObject& root) {
   visualizer->sensitivity = 2500;  // a character loop sits far below full scale, and most of it in the low bands
   visualizer->minBarWidth = 6;
   visualizer->colorGradient = Korvel::UIManager::LoadVisualizerGradient();
-  menu->fillAudioQuestionImg = Bar(sound, {.name = "SoundBar", .value = 0, .color = kGreen, .back = {0, 0, 0, 0.3f},
-                                           .at = {0, -120}, .box = {780, 26}});
+  menu->fillAudioQuestionImg = Bar(
+      sound,
+      {.name = "SoundBar", .value = 0, .color = kGreen, .back = {0, 0, 0, 0.3f}, .at = {0, -120}, .box = {780, 26}});
   menu->audioBgObj = sound;
   sound->SetActive(false);
 
@@ -197,8 +228,13 @@ void BuildEmojiMenu(GameObject& root) {
   auto* menu = root.AddComponent<GuessEmoji::GuessEmojiGameMenu>();
   BuildQuizMenu<GuessEmoji::AnswerEmojiSlotController>(root, menu, "Guess the emoji");
 
-  GameObject* display = Panel(&root, {.name = "DisplayQuestion", .art = "Panels/PopupSmall", .fallback = kCream,
-                                      .raycast = false, .anchor = kBottomLeft, .at = {540, 1560}, .box = {900, 320}})
+  GameObject* display = Panel(&root, {.name = "DisplayQuestion",
+                                      .art = "Panels/PopupSmall",
+                                      .fallback = kCream,
+                                      .raycast = false,
+                                      .anchor = kBottomLeft,
+                                      .at = {540, 1560},
+                                      .box = {900, 320}})
                             ->gameObject();
   menu->question1Img = Icon(display, {.name = "Question1", .at = {-200, 0}, .box = {260, 260}});
   Label(display, {.name = "Plus", .text = "+", .size = 110, .color = kInk, .box = {120, 140}});
@@ -206,8 +242,13 @@ void BuildEmojiMenu(GameObject& root) {
   menu->displayQuestionObj = display;
   display->SetActive(false);
 
-  GameObject* cover = Panel(&root, {.name = "QuestionCover", .art = "Panels/QuestionCover", .fallback = kPurple,
-                                    .raycast = false, .anchor = kBottomLeft, .at = {540, 1560}, .box = {900, 320}})
+  GameObject* cover = Panel(&root, {.name = "QuestionCover",
+                                    .art = "Panels/QuestionCover",
+                                    .fallback = kPurple,
+                                    .raycast = false,
+                                    .anchor = kBottomLeft,
+                                    .at = {540, 1560},
+                                    .box = {900, 320}})
                           ->gameObject();
   Label(cover, {.name = "Mark", .text = "?  +  ?", .size = 140, .box = {800, 240}});
   menu->questionObj = cover;
@@ -219,8 +260,8 @@ void BuildCorrect(GameObject& root) {
   GameObject* panel = Templates::BuildPopupShell(root, "Panels/Popup", {940, 1240})->gameObject();
   Label(panel, {.name = "Title", .text = "Correct!", .size = 84, .color = kGreen, .at = {0, 520}, .box = {800, 120}});
   UI::Image* icon = Icon(panel, {.name = "Picture", .at = {0, 300}, .box = {260, 300}});
-  GameObject* stage = Box(panel, {.name = "ShowCharacter", .at = {0, -290}, .box = {600, 10}, .pivot = {0.5f, 0}})
-                          ->gameObject();
+  GameObject* stage =
+      Box(panel, {.name = "ShowCharacter", .at = {0, -290}, .box = {600, 10}, .pivot = {0.5f, 0}})->gameObject();
   GameConfig* config = GameConfig::Instance();
   auto table = config ? config->CharacterResourceData.Get() : nullptr;
   auto* skeleton = stage->AddComponent<Skeletal::UISkeleton>();
@@ -230,8 +271,12 @@ void BuildCorrect(GameObject& root) {
   stage->transform().localScale = {0.9f, 0.9f, 1};
   auto* dancer = stage->AddComponent<Korvel::SpineAnimation::SpineUIAnimationController>();
   dancer->spineSkeleton = skeleton;
-  UI::Button* next = Button(panel, {.name = "NextQuestionBtn", .text = "Next", .art = "Buttons/ButtonGreen",
-                                    .fallback = kGreen, .textSize = 52, .at = kQuizNextCanvas - kScreenCentre,
+  UI::Button* next = Button(panel, {.name = "NextQuestionBtn",
+                                    .text = "Next",
+                                    .art = "Buttons/ButtonGreen",
+                                    .fallback = kGreen,
+                                    .textSize = 52,
+                                    .at = kQuizNextCanvas - kScreenCentre,
                                     .box = {420, 140}});
   auto* popup = root.AddComponent<Popup>();
   popup->iconImg = icon;
@@ -244,15 +289,30 @@ void BuildCorrect(GameObject& root) {
 template <class Popup>
 void BuildLose(GameObject& root) {
   GameObject* panel = Templates::BuildPopupShell(root, "Panels/Popup", {900, 760})->gameObject();
-  Label(panel, {.name = "Title", .text = "Not this time", .size = 72, .color = kRed, .at = {0, 250}, .box = {800, 110}});
-  Label(panel, {.name = "Message", .text = "Listen again, or skip to the next one", .size = 36, .color = kInk,
-                .bold = false, .at = {0, 160}, .box = {800, 60}});
-  UI::Button* again = Button(panel, {.name = "PlayAgainBtn", .text = "Play again", .art = "Buttons/ButtonGreen",
-                                     .fallback = kGreen, .textSize = 48, .at = kQuizPlayAgainCanvas - kScreenCentre,
+  Label(panel,
+        {.name = "Title", .text = "Not this time", .size = 72, .color = kRed, .at = {0, 250}, .box = {800, 110}});
+  Label(panel, {.name = "Message",
+                .text = "Listen again, or skip to the next one",
+                .size = 36,
+                .color = kInk,
+                .bold = false,
+                .at = {0, 160},
+                .box = {800, 60}});
+  UI::Button* again = Button(panel, {.name = "PlayAgainBtn",
+                                     .text = "Play again",
+                                     .art = "Buttons/ButtonGreen",
+                                     .fallback = kGreen,
+                                     .textSize = 48,
+                                     .at = kQuizPlayAgainCanvas - kScreenCentre,
                                      .box = {500, 140}});
-  UI::Button* skip = Button(panel, {.name = "SkipBtn", .text = "Skip", .art = "Buttons/ButtonYellow",
-                                    .fallback = kYellow, .textSize = 48, .textColor = kInk,
-                                    .at = kQuizSkipCanvas - kScreenCentre, .box = {500, 140}});
+  UI::Button* skip = Button(panel, {.name = "SkipBtn",
+                                    .text = "Skip",
+                                    .art = "Buttons/ButtonYellow",
+                                    .fallback = kYellow,
+                                    .textSize = 48,
+                                    .textColor = kInk,
+                                    .at = kQuizSkipCanvas - kScreenCentre,
+                                    .box = {500, 140}});
   Icon(skip->gameObject(), {.name = "Ad", .art = "Slots/AdBadge", .at = {190, 0}, .box = {70, 54}});
   auto* popup = root.AddComponent<Popup>();
   popup->playAgainBtn = again;
@@ -268,8 +328,8 @@ void BuildQuizScene(eUIName menu) {
   GameObject::Create("Orientation")->AddComponent<PortraitWhileAlive>();
   Templates::BuildSceneCamera();
   Templates::BuildSceneCanvas({menu});
-  GameObject* go = GameObject::Create(menu == eUIName::GuessVoiceGameMenu ? "GuessVoiceGameManager"
-                                                                         : "GuessEmojiGameManager");
+  GameObject* go =
+      GameObject::Create(menu == eUIName::GuessVoiceGameMenu ? "GuessVoiceGameManager" : "GuessEmojiGameManager");
   auto* manager = go->AddComponent<Manager>();
   manager->audioObjectController = AudioOn(go, true);
 }

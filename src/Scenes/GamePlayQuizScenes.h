@@ -25,7 +25,9 @@ constexpr Engine::Vec2 QuizCanvasToWindow(Engine::Vec2 c) {
 // Canvas units (the portrait 1080x1920 reference, origin bottom-left, y up).
 inline constexpr Engine::Vec2 kQuizCardsCentre{540, 820};
 inline constexpr Engine::Vec2 kQuizCardSize{230, 290};
-constexpr Engine::Vec2 QuizCardOffset(int i) { return {-375.0f + 250.0f * static_cast<float>(i % 4), i < 4 ? 165.0f : -165.0f}; }
+constexpr Engine::Vec2 QuizCardOffset(int i) {
+  return {-375.0f + 250.0f * static_cast<float>(i % 4), i < 4 ? 165.0f : -165.0f};
+}
 constexpr Engine::Vec2 CardHomeWindow(int i) {
   return QuizCanvasToWindow({kQuizCardsCentre.x + QuizCardOffset(i).x, kQuizCardsCentre.y + QuizCardOffset(i).y});
 }

@@ -48,8 +48,6 @@ void RegisterIfMissing(const std::string& name, std::string title) {
 
 }  // namespace
 
-void RegisterPlaceholderScenes() {
-  RegisterIfMissing("GamePlayBeat", "Beat stage");
-}
+void RegisterPlaceholderScenes() { RegisterIfMissing("GamePlayBeat", "Beat stage"); }
 
 }  // namespace Thrumbo

@@ -20,8 +20,8 @@
 #include "Platform/Vendors/LevelPlay/LevelPlay.h"
 #include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
-#include "Scenes/Templates/StartupScreens.h"
 #include "Scenes/Templates/ScreenTemplates.h"
+#include "Scenes/Templates/StartupScreens.h"
 #include "Startup/ConsentDecision.h"
 #include "Startup/InitSDK.h"
 
@@ -54,9 +54,9 @@ void BuildContentConfig(Engine::GameObject* root) {
   Engine::GameObject::Create("GameConfig", root)->AddComponent<GameConfig>();
 }
 
-// Analytics: the framework manager (its Adjust token comes from the ad facade's settings), the session count (its user properties and "user_behaviour" come
-// first), then the Adjust object, started by hand through the hub's Adjust back-end, which the SDK
-// start-up (InitSDK) registers.
+// Analytics: the framework manager (its Adjust token comes from the ad facade's settings), the session count (its user
+// properties and "user_behaviour" come first), then the Adjust object, started by hand through the hub's Adjust
+// back-end, which the SDK start-up (InitSDK) registers.
 void BuildAnalytics(Engine::GameObject* root) {
   Engine::GameObject::Create("TrackingManager", root)->AddComponent<Korvel::Analytics::TrackingManager>();
   Engine::GameObject::Create("SessionTracker", root)->AddComponent<KorvelSDK::Runtime::Analytics::SessionTracker>();

@@ -50,12 +50,27 @@ TEST_F(AdmobTest, TheIdGroupFollowsTheSplashChoiceAndTheFirstLoad) {
       {"interstitial splash, later", false, true, both, opens, "in", "resume"},
       {"app-open splash, first ad", true, false, both, opens, "in", "splash"},
       {"app-open splash, later", true, true, both, opens, "in", "resume"},
-      {"in-game ids only serve the splash", false, false, {Inter(AdPlace::in_game, {"in"})},
-       {Open(AppOpenPlacement::app_open_resume, {"resume"})}, "in", "resume"},
-      {"resume ids only serve the splash", true, false, both, {Open(AppOpenPlacement::app_open_resume, {"resume"})},
-       "in", "resume"},
-      {"empty groups serve nothing", false, false, {Inter(AdPlace::start_game, {}), Inter(AdPlace::in_game, {})},
-       {}, "", ""},
+      {"in-game ids only serve the splash",
+       false,
+       false,
+       {Inter(AdPlace::in_game, {"in"})},
+       {Open(AppOpenPlacement::app_open_resume, {"resume"})},
+       "in",
+       "resume"},
+      {"resume ids only serve the splash",
+       true,
+       false,
+       both,
+       {Open(AppOpenPlacement::app_open_resume, {"resume"})},
+       "in",
+       "resume"},
+      {"empty groups serve nothing",
+       false,
+       false,
+       {Inter(AdPlace::start_game, {}), Inter(AdPlace::in_game, {})},
+       {},
+       "",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,10 +173,9 @@ TEST_F(AdmobTest, ARewardedRequestWithNothingReadyClosesFalseWithTheToast) {
   Script("admob", "rewarded", {.load = Sim::LoadOutcome::Never});
   ASSERT_TRUE(StartNetworks());
   std::vector<std::string> toasts;
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::ShowToast,
-                                            [&](Engine::Component*, const Korvel::EventParams& p) {
-                                              toasts.push_back(std::any_cast<std::string>(p.at(0)));
-                                            });
+  Korvel::EventDispatcher::RegisterListener(
+      Korvel::EventID::ShowToast,
+      [&](Engine::Component*, const Korvel::EventParams& p) { toasts.push_back(std::any_cast<std::string>(p.at(0))); });
   Answers closed;
   admob->ShowAdsReward(closed.Callback(), nullptr, Button::None);
   EXPECT_EQ(closed.values, std::vector<bool>{false});

@@ -6,8 +6,8 @@
 #include "Ads/IronScrManager.h"
 #include "Analytics/Sdk/AdjustInitializer.h"
 #include "NetworksFixture.h"
-#include "Startup/ConsentDecision.h"
 #include "Platform/Engine/Log.h"
+#include "Startup/ConsentDecision.h"
 
 namespace AdsTests {
 namespace {
@@ -179,10 +179,9 @@ TEST_F(IronSourceTest, ARewardedRequestWithNothingReadyClosesFalseWithTheToast) 
   Script("levelplay", "rewarded", {.load = Sim::LoadOutcome::Never});
   ASSERT_TRUE(StartIronSource());
   std::vector<std::string> toasts;
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::ShowToast,
-                                            [&](Engine::Component*, const Korvel::EventParams& p) {
-                                              toasts.push_back(std::any_cast<std::string>(p.at(0)));
-                                            });
+  Korvel::EventDispatcher::RegisterListener(
+      Korvel::EventID::ShowToast,
+      [&](Engine::Component*, const Korvel::EventParams& p) { toasts.push_back(std::any_cast<std::string>(p.at(0))); });
   Answers none;
   api->ShowReward(none.Callback(), Button::BtnSelectBeatAd);
   EXPECT_EQ(none.values, std::vector<bool>{false});

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Ads/AdsFixture.h"
 #include "Ads/AdmobManager.h"
+#include "Ads/AdsFixture.h"
 #include "Foundation/Dispatcher.h"
 #include "Platform/Engine/Storage.h"
 #include "Platform/Vendors/AdSim/Testing.h"

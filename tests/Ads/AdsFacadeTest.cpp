@@ -2,8 +2,8 @@
 #include <string>
 
 #include "AdsFixture.h"
-#include "Platform/Engine/Find.h"
 #include "Platform/Engine/Calendar.h"
+#include "Platform/Engine/Find.h"
 #include "Startup/ATT.h"
 
 namespace AdsTests {
@@ -60,10 +60,9 @@ TEST_F(AdsTest, RemoveAdsClosesInterstitialsAndBannersButNotRewardedAds) {
   ASSERT_TRUE(api->CanShowBanner());
 
   std::vector<bool> bannerPosts;
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::BannerShowing,
-                                            [&](Engine::Component*, const Korvel::EventParams& p) {
-                                              bannerPosts.push_back(std::any_cast<bool>(p.at(0)));
-                                            });
+  Korvel::EventDispatcher::RegisterListener(
+      Korvel::EventID::BannerShowing,
+      [&](Engine::Component*, const Korvel::EventParams& p) { bannerPosts.push_back(std::any_cast<bool>(p.at(0))); });
   api->ShowBanner();
   ASSERT_TRUE(Banner() && Banner()->IsOpen());
 
@@ -177,10 +176,9 @@ TEST_F(AdsTest, TheRewardedPanelClosesAfterEightRealSecondsThenRewards) {
   std::vector<std::string> toasts;
   Korvel::EventDispatcher::RegisterListener(Korvel::EventID::UpdateData,
                                             [&](Engine::Component*, const Korvel::EventParams&) { ++updates; });
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::ShowToast,
-                                            [&](Engine::Component*, const Korvel::EventParams& p) {
-                                              toasts.push_back(std::any_cast<std::string>(p.at(0)));
-                                            });
+  Korvel::EventDispatcher::RegisterListener(
+      Korvel::EventID::ShowToast,
+      [&](Engine::Component*, const Korvel::EventParams& p) { toasts.push_back(std::any_cast<std::string>(p.at(0))); });
   Engine::LogCapture log;
   Answers reward;
   api->ShowReward(reward.Callback(), Button::BtnSelectBeatAd);
@@ -335,10 +333,11 @@ TEST_F(AdsTest, AnAdClosingAfterItsRequesterWasDestroyedDoesNothing) {
   Engine::GameObject* owner = Engine::GameObject::Create("Picker");
   auto* requester = owner->AddComponent<Requester>();
   bool called = false;
-  api->ShowReward(AdCallback(requester, [requester, &called](bool) {
-                    called = true;
-                    ++requester->answers;
-                  }),
+  api->ShowReward(AdCallback(requester,
+                             [requester, &called](bool) {
+                               called = true;
+                               ++requester->answers;
+                             }),
                   Button::BtnSelectBeatAd);
   ASSERT_TRUE(FullScreen()->IsOpen());
   Engine::Destroy(owner);

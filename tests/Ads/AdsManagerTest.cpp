@@ -247,7 +247,8 @@ TEST_F(ManagerTest, ANetworkThatIsNotUpAnswersEveryShowFalse) {
   api->ShowReward(reward.Callback(), Button::BtnSelectBeatAd);
   EXPECT_EQ(inter.values, std::vector<bool>{false});
   EXPECT_EQ(reward.values, std::vector<bool>{false});
-  EXPECT_EQ(manager->network.LoadRequests(AdFormat::Interstitial) + manager->network.LoadRequests(AdFormat::Rewarded), 0);
+  EXPECT_EQ(manager->network.LoadRequests(AdFormat::Interstitial) + manager->network.LoadRequests(AdFormat::Rewarded),
+            0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "Support/SourceTree.h"
 #include "Ads/API.h"
 #include "Ads/KorvelSettings.h"
 #include "Platform/Engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Storage.h"
 #include "Support/EngineFixture.h"
+#include "Support/SourceTree.h"
 #include "Support/TempDataDir.h"
 
 namespace {
@@ -47,7 +47,8 @@ nlohmann::json AuthoredSettings() {
 }
 
 // Every text of a JSON tree, with the member path that holds it.
-void CollectTexts(const nlohmann::json& j, const std::string& at, std::vector<std::pair<std::string, std::string>>& out) {
+void CollectTexts(const nlohmann::json& j, const std::string& at,
+                  std::vector<std::pair<std::string, std::string>>& out) {
   if (j.is_string()) out.emplace_back(at, j.get<std::string>());
   if (j.is_array()) {
     for (size_t i = 0; i < j.size(); ++i) CollectTexts(j[i], at + "[" + std::to_string(i) + "]", out);

@@ -22,7 +22,9 @@ class ScriptedNetworkTest : public TestSupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     auto& l = network.listener;
-    auto say = [this](const char* what, AdFormat f) { heard.push_back(std::string(what) + " " + std::string(Engine::EnumName(f))); };
+    auto say = [this](const char* what, AdFormat f) {
+      heard.push_back(std::string(what) + " " + std::string(Engine::EnumName(f)));
+    };
     l.onInitialized = [this] { heard.push_back("initialized"); };
     l.onLoaded = [say](AdFormat f) { say("loaded", f); };
     l.onLoadFailed = [say](AdFormat f, const std::string&) { say("load-failed", f); };
@@ -87,8 +89,8 @@ TEST_F(ScriptedNetworkTest, AShownAdPaysRewardsAndClosesOnItsOwnWhenScripted) {
   Run(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"displayed Rewarded", "paid Rewarded"}));
   Run(2);
-  EXPECT_EQ(heard, (std::vector<std::string>{"displayed Rewarded", "paid Rewarded", "rewarded Rewarded",
-                                             "closed Rewarded"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"displayed Rewarded", "paid Rewarded", "rewarded Rewarded", "closed Rewarded"}));
   EXPECT_DOUBLE_EQ(paid, 0.02);
   EXPECT_FALSE(network.Showing(AdFormat::Rewarded));
 }

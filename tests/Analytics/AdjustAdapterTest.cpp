@@ -1,9 +1,9 @@
 // The hub's Adjust back-end and its start-up component, read from the analytics log.
 #include <gtest/gtest.h>
 
-#include "AnalyticsFixture.h"
 #include "Analytics/Sdk/AdjustAdapter.h"
 #include "Analytics/Sdk/AdjustInitializer.h"
+#include "AnalyticsFixture.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
@@ -91,9 +91,9 @@ TEST_F(AdjustAdapterTest, EventsRevenueAndWhatAttributionDoesNotTake) {
       got.push_back(entry);
     }
   }
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "event", "event level=3 ok=True", "revenue ironSource USD", "revenue admob USD",
-                     "revenue None USD", "event revenue=1.99 currency_code=EUR product_id=remove_ads revenue=EUR"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"event", "event level=3 ok=True", "revenue ironSource USD",
+                                           "revenue admob USD", "revenue None USD",
+                                           "event revenue=1.99 currency_code=EUR product_id=remove_ads revenue=EUR"}));
 }
 
 TEST_F(AdjustAdapterTest, PurchaseRevenueNeedsTheAndroidAppToken) {

@@ -68,18 +68,28 @@ TEST_F(ManagerTest, LevelEventsSendLimitedThenCostCenterThenMain) {
     std::string direct;
   };
   const Case cases[] = {
-      {"first play, no mode", [](Manager& m) { m.TrackLevelFirstPlay(3, GameModeName::none); },
-       {"limited:lv_start", "main:Lv_Start_3"}, "level_start level=3 play_mode=none"},
-      {"first play, beat_normal", [](Manager& m) { m.TrackLevelFirstPlay(3, GameModeName::beat_normal); },
-       {"limited:lv_start_beat_normal", "main:Lv_Start_beat_normal_3"}, "level_start level=3 play_mode=beat_normal"},
-      {"victory", [](Manager& m) { m.TrackLevelFirstVictory(4, GameModeName::none, Reason::none); },
-       {"limited:lv_com", "main:Lv_Com_4"}, "level_end level=4 play_mode=none success=True"},
-      {"lose", [](Manager& m) { m.TrackLevelFirstLose(5, GameModeName::guess_voice, Reason::none); },
+      {"first play, no mode",
+       [](Manager& m) { m.TrackLevelFirstPlay(3, GameModeName::none); },
+       {"limited:lv_start", "main:Lv_Start_3"},
+       "level_start level=3 play_mode=none"},
+      {"first play, beat_normal",
+       [](Manager& m) { m.TrackLevelFirstPlay(3, GameModeName::beat_normal); },
+       {"limited:lv_start_beat_normal", "main:Lv_Start_beat_normal_3"},
+       "level_start level=3 play_mode=beat_normal"},
+      {"victory",
+       [](Manager& m) { m.TrackLevelFirstVictory(4, GameModeName::none, Reason::none); },
+       {"limited:lv_com", "main:Lv_Com_4"},
+       "level_end level=4 play_mode=none success=True"},
+      {"lose",
+       [](Manager& m) { m.TrackLevelFirstLose(5, GameModeName::guess_voice, Reason::none); },
        {"limited:lv_lose_guess_voice", "main:Lv_Lose_guess_voice_5"},
        "level_end reason=none level=5 play_mode=guess_voice success=False"},
-      {"skip counts as success", [](Manager& m) { m.TrackLevelFirstSkip(6, GameModeName::none, Reason::none); },
-       {"limited:lv_skip", "main:Lv_Skip_6"}, "level_end level=6 play_mode=none success=True"},
-      {"replay", [](Manager& m) { m.TrackLevelFirstReplay(7, GameModeName::beat_horror, Reason::none); },
+      {"skip counts as success",
+       [](Manager& m) { m.TrackLevelFirstSkip(6, GameModeName::none, Reason::none); },
+       {"limited:lv_skip", "main:Lv_Skip_6"},
+       "level_end level=6 play_mode=none success=True"},
+      {"replay",
+       [](Manager& m) { m.TrackLevelFirstReplay(7, GameModeName::beat_horror, Reason::none); },
        {"limited:lv_replay_beat_horror", "main:Lv_Replay_beat_horror_7"},
        "level_end reason=none level=7 play_mode=beat_horror success=False"},
   };
@@ -124,9 +134,9 @@ TEST_F(ManagerTest, GamePlayNamesTheModeAndRefusesARepeatedKey) {
                          {{"location", TrackingValueOf(AnalyticID::LocationTracking::gameplay)},
                           {"state", TrackingValueOf(AnalyticID::GamePlayState::lose)}});
   manager->TrackGamePlay(AnalyticID::GamePlayEvent::game_start, 1, GameModeName::none, {});
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "main:game_end_beat_horror level=2:text location=gameplay:text state=lose:text",
-                         "main:game_start level=1:text"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"main:game_end_beat_horror level=2:text location=gameplay:text state=lose:text",
+                                      "main:game_start level=1:text"}));
   EXPECT_THROW(manager->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, 2, GameModeName::none, {{"level", 9}}),
                std::invalid_argument);
 }

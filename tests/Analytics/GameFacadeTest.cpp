@@ -64,8 +64,8 @@ TEST_F(FacadeTest, GameEventsCarryTheirParametersInOrder) {
   T::TrackingAnswerFullQuestion(GameModeName::guess_voice, 3);
   EXPECT_EQ(Sent("answer_full_question"), (V{"play_mode=guess_voice:text", "times_play=3:int"}));
   T::TrackingSkin(4, T::SkinType::Skin, T::SkinState::Get, GameModeName::none);
-  EXPECT_EQ(Sent("skin"), (V{"play_mode=none:text", level, "skin_id=4:int", "skin_type=Skin:text", "skin_state=Get:text",
-                             "location=none:text", "time_event"}));
+  EXPECT_EQ(Sent("skin"), (V{"play_mode=none:text", level, "skin_id=4:int", "skin_type=Skin:text",
+                             "skin_state=Get:text", "location=none:text", "time_event"}));
   T::TrackingFeature(T::FeatureName::Loading, T::FeatureState::None, 5, "x");
   EXPECT_EQ(Sent("feature"), (V{"feature_name=Loading:text", "feature_state=None:text", "feature_value_int=5:int",
                                 "feature_value_string=x:text", "time_event"}));
@@ -97,8 +97,8 @@ TEST_F(FacadeTest, AdEventsAndImpressionKinds) {
                "location=MenuBeatNormal:text", "ad_platform=admob:text", "ad_source=admob:text",
                "ad_network=admob:text", "placement=MenuBeatNormal:text"}));
 
-  const V impression{"ad_platform=admob:text", "ad_source=meta:text", "ad_network=meta:text",
-                     "ad_format=interstitial:text", "currency=USD:text", "value=0.01:double"};
+  const V impression{"ad_platform=admob:text",      "ad_source=meta:text", "ad_network=meta:text",
+                     "ad_format=interstitial:text", "currency=USD:text",   "value=0.01:double"};
   struct Case {
     T::AdImpressionCostCenterType kind;
     V names;
@@ -121,13 +121,16 @@ TEST_F(FacadeTest, AdEventsAndImpressionKinds) {
 
 TEST_F(FacadeTest, AdjustSourceNamesAndTheRevenueRecord) {
   const std::pair<T::AdMediation, const char*> names[] = {
-      {T::AdMediation::none, "unknown"},          {T::AdMediation::admob, "admob_sdk"},
-      {T::AdMediation::ironSource, "ironsource_sdk"}, {T::AdMediation::max, "applovin_max_sdk"},
+      {T::AdMediation::none, "unknown"},
+      {T::AdMediation::admob, "admob_sdk"},
+      {T::AdMediation::ironSource, "ironsource_sdk"},
+      {T::AdMediation::max, "applovin_max_sdk"},
       {T::AdMediation::pubscale, "admob_sdk"},
   };
   for (const auto& [mediation, name] : names) EXPECT_EQ(T::GetSourceNameAdjust(mediation), name);
 
-  Vendors::Adjust::Adjust::Start(Vendors::Adjust::AdjustConfig("demo-app-token", Vendors::Adjust::AdjustEnvironment::Production));
+  Vendors::Adjust::Adjust::Start(
+      Vendors::Adjust::AdjustConfig("demo-app-token", Vendors::Adjust::AdjustEnvironment::Production));
   T::TrackingAdRevenueMMP(T::AdMediation::ironSource, T::AdFormatTracking::rewarded, 0.03, "unity", "USD", "demo-unit");
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
@@ -157,7 +160,8 @@ TEST_F(FacadeTest, ScreenEventsAndTheLocationRules) {
   EXPECT_EQ(T::GetLocation(), T::ScreenName::PopupRate);
   EXPECT_EQ(T::GetPreLocation(), T::ScreenName::MenuHome);
 
-  T::TrackingGameScreenButtonClick(T::ButtonName::BtnMusicSetting, T::ScreenName::None, T::ScreenName::None, 0, "None", 0);
+  T::TrackingGameScreenButtonClick(T::ButtonName::BtnMusicSetting, T::ScreenName::None, T::ScreenName::None, 0, "None",
+                                   0);
   V music = Sent("game_screen");
   EXPECT_EQ(music[3], "button=BtnMusicSetting:text");
   EXPECT_EQ(music[4], "state=Click:text");

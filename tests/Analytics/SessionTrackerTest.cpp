@@ -1,9 +1,9 @@
 // Sessions per calendar day, driven by the calendar clock across simulated launches.
 #include <gtest/gtest.h>
 
-#include "AnalyticsFixture.h"
 #include "Analytics/Sdk/SessionKeys.h"
 #include "Analytics/Sdk/SessionTracker.h"
+#include "AnalyticsFixture.h"
 #include "Platform/Engine/GameObject.h"
 
 namespace AnalyticsTests {
@@ -46,11 +46,11 @@ TEST_F(SessionTest, CountsPerCalendarDayAndActiveDaysSinceTheFirstOpen) {
     auto recorder = Launch(c.instant);
     ASSERT_EQ(recorder->received.size(), 5u);
     std::vector<std::string> got;
-    for (size_t i = 0; i < 4; ++i) got.push_back(recorder->received[i].name + "=" + recorder->received[i].parameters[0]);
-    EXPECT_EQ(got, (std::vector<std::string>{std::string("session_in_day=") + c.sessionInDay,
-                                             std::string("week_day=") + c.weekDay,
-                                             std::string("session=") + c.sessionInDay,
-                                             std::string("active_day=") + c.activeDay}));
+    for (size_t i = 0; i < 4; ++i)
+      got.push_back(recorder->received[i].name + "=" + recorder->received[i].parameters[0]);
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       std::string("session_in_day=") + c.sessionInDay, std::string("week_day=") + c.weekDay,
+                       std::string("session=") + c.sessionInDay, std::string("active_day=") + c.activeDay}));
     const Received& behaviour = recorder->received[4];
     EXPECT_EQ(behaviour.name, "user_behaviour");
     EXPECT_EQ(behaviour.parameters.size(), 1u);

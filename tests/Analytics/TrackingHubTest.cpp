@@ -2,11 +2,11 @@
 // set-up from its settings, locations, and events that wait for the Firebase gate.
 #include <gtest/gtest.h>
 
-#include "AnalyticsFixture.h"
 #include "Analytics/Sdk/AdjustAdapter.h"
 #include "Analytics/Sdk/AirBridgeAdapter.h"
 #include "Analytics/Sdk/DummyTrackingAdapter.h"
 #include "Analytics/Sdk/FirebaseTrackingAdapter.h"
+#include "AnalyticsFixture.h"
 #include "Platform/Engine/Log.h"
 
 namespace AnalyticsTests {
@@ -194,8 +194,9 @@ TEST_F(AnalyticsTest, DummyAdapterLogsEachEventWithItsParameters) {
   dummy.LogEvent("ads", Sdk::TrackingMap{{"level", 2}, {"ad_format", std::string("banner")}});
   dummy.SetUserProperty("k", "v");
   EXPECT_TRUE(log.Contains("<color=#00FFAA>DummyTrackingAdapter Init</color>"));
-  EXPECT_TRUE(log.Contains("DummyTrackingAdapter LogEvent: <color=#FF00FF>ads</color>\n<color=#00FF00>level : 2</color>"
-                           "\n<color=#00FF00>ad_format : banner</color>"));
+  EXPECT_TRUE(
+      log.Contains("DummyTrackingAdapter LogEvent: <color=#FF00FF>ads</color>\n<color=#00FF00>level : 2</color>"
+                   "\n<color=#00FF00>ad_format : banner</color>"));
   EXPECT_EQ(log.Lines().size(), 2u) << "user properties are ignored";
 }
 

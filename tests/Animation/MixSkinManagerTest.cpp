@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "AnimationFixture.h"
 #include "Animation/SkeletonNames.h"
+#include "AnimationFixture.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 
@@ -54,9 +54,9 @@ TEST_F(MixSkinManagerTest, InactiveSkeletonsDropRequestsExceptUiSkinAndClear) {
 
   manager->SetSkinSkeleton(world, {"S1"});
   manager->SetAnimation(world, "animation", true);
-  manager->SetSkinSkeleton(ui, {"S1"});    // goes on
+  manager->SetSkinSkeleton(ui, {"S1"});  // goes on
   manager->SetAnimation(ui, "animation", true);
-  manager->ClearAllTrack(ui);              // goes on
+  manager->ClearAllTrack(ui);  // goes on
   EXPECT_EQ(manager->RunningCoroutineCount(), 0);
 
   EXPECT_EQ(world->skeleton()->skin()->name(), "S0");
@@ -69,7 +69,8 @@ TEST_F(MixSkinManagerTest, LoopCountCallsBackAtTheThirdLoopEndAndEveryOneAfter) 
   int starts = 0;
   std::vector<int> callFrames;
   int frame = 0;
-  manager->SetAnimationLoopCount(world, "animation", 3, 1, [&] { callFrames.push_back(frame); }, [&] { ++starts; });
+  manager->SetAnimationLoopCount(
+      world, "animation", 3, 1, [&] { callFrames.push_back(frame); }, [&] { ++starts; });
   for (frame = 1; frame <= 180; ++frame) Frames(1);
   // 0.5 s loops at 60 frames a second end at frames 30, 60, 90, ...
   EXPECT_EQ(callFrames, (std::vector<int>{90, 120, 150, 180}));

@@ -86,7 +86,8 @@ TEST_P(WrapperTest, TimeScaleAndMixDurationReachTheEntry) {
 
 TEST_P(WrapperTest, LoopCountCallsBackFromTheThirdCompletionOn) {
   int starts = 0, calls = 0;
-  C().SetAnimationWithLoopCount("animation", 3, 1, [&] { ++calls; }, [&] { ++starts; });
+  C().SetAnimationWithLoopCount(
+      "animation", 3, 1, [&] { ++calls; }, [&] { ++starts; });
   const int framesPerLoop = static_cast<int>(std::lround(0.5 / kFrame));
   for (int frame = 1; frame <= 6 * framesPerLoop; ++frame) {
     Frames(1);
@@ -123,8 +124,7 @@ struct DropCase {
   bool deactivateObject;  // else: disable the controller
 };
 
-class DroppedRequestTest : public ControllerTest,
-                           public ::testing::WithParamInterface<std::tuple<Which, DropCase>> {};
+class DroppedRequestTest : public ControllerTest, public ::testing::WithParamInterface<std::tuple<Which, DropCase>> {};
 
 TEST_P(DroppedRequestTest, RequestOnAnInactiveControllerIsDroppedAndTheNameKept) {
   const auto [which, drop] = GetParam();
@@ -156,9 +156,10 @@ TEST_P(DroppedRequestTest, RequestOnAnInactiveControllerIsDroppedAndTheNameKept)
 TEST_P(WrapperTest, DisablingCancelsWhatWaitsForTheSkeleton) {
   // A controller whose skeleton is not there yet: its requests wait.
   auto* o = Engine::GameObject::Create("late");
-  SpineControllerBase* c = GetParam() == Which::UI
-                               ? static_cast<SpineControllerBase*>(o->AddComponent<Korvel::SpineAnimation::SpineUIAnimationController>())
-                               : o->AddComponent<Korvel::SpineAnimation::SpineAnimationController>();
+  SpineControllerBase* c =
+      GetParam() == Which::UI
+          ? static_cast<SpineControllerBase*>(o->AddComponent<Korvel::SpineAnimation::SpineUIAnimationController>())
+          : o->AddComponent<Korvel::SpineAnimation::SpineAnimationController>();
   {
     LogCapture quiet;  // its start step reports the missing skeleton
     Frames(1);
@@ -280,13 +281,14 @@ TEST_P(WrapperTest, UserEventsReachTheSubscribedHandler) {
 INSTANTIATE_TEST_SUITE_P(Controllers, WrapperTest, ::testing::Values(Which::UI, Which::World),
                          [](const auto& info) { return info.param == Which::UI ? "UI" : "World"; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Controllers, DroppedRequestTest,
-    ::testing::Combine(::testing::Values(Which::UI, Which::World),
-                       ::testing::Values(DropCase{"InactiveObject", true}, DropCase{"DisabledController", false})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Which::UI ? "UI" : "World") + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Controllers, DroppedRequestTest,
+                         ::testing::Combine(::testing::Values(Which::UI, Which::World),
+                                            ::testing::Values(DropCase{"InactiveObject", true},
+                                                              DropCase{"DisabledController", false})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Which::UI ? "UI" : "World") +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace AnimationTests

@@ -5,18 +5,18 @@
 #include <regex>
 #include <sstream>
 
-#include "Support/SourceTree.h"
 #include "App/CommandLine.h"
+#include "Support/SourceTree.h"
 
 using Thrumbo::ParseCommandLine;
 
 namespace {
 
 TEST(CommandLineTest, ReadsEveryKindOfValue) {
-  auto o = ParseCommandLine({"--headless", "--frames", "1300", "--dt=0.02", "--frame-jitter", "0.3", "--seed", "9",
-                             "--scene", "AudioCheck", "--window", "800x600", "--network", "offline", "--data-dir",
-                             "d", "--audio-out", "mix.wav", "--theme", "christmas-horror", "--fixed-step",
-                             "--consent", "form-error"});
+  auto o = ParseCommandLine(
+      {"--headless",  "--frames",   "1300",     "--dt=0.02",        "--frame-jitter", "0.3",       "--seed",     "9",
+       "--scene",     "AudioCheck", "--window", "800x600",          "--network",      "offline",   "--data-dir", "d",
+       "--audio-out", "mix.wav",    "--theme",  "christmas-horror", "--fixed-step",   "--consent", "form-error"});
   ASSERT_TRUE(o.error.empty()) << o.error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 1300);

@@ -1,8 +1,8 @@
 // Whole runs of the game as a child process: what only a real exit shows.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,8 +45,10 @@ TEST(GameShutdownTest, ManyShortRunsEndWithStatusZero) {
 TEST(GameScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   TestSupport::TempDataDir dir;
   std::filesystem::create_directories(dir.File("folder.png"));
-  const std::pair<std::string, int> cases[] = {
-      {dir.File("shot.png"), 0}, {"/dev/full", 1}, {dir.File("folder.png"), 1}, {dir.File("no/such/folder/shot.png"), 1}};
+  const std::pair<std::string, int> cases[] = {{dir.File("shot.png"), 0},
+                                               {"/dev/full", 1},
+                                               {dir.File("folder.png"), 1},
+                                               {dir.File("no/such/folder/shot.png"), 1}};
   std::vector<std::unique_ptr<GameProcess>> games;
   for (const auto& [path, status] : cases)
     games.push_back(std::make_unique<GameProcess>(
@@ -97,7 +99,8 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinASecond) {
     EXPECT_TRUE(games[i]->Wait(1.0)) << cases[i].what << " still ran a second after the signal";
     const int status = games[i]->ExitCode();
     EXPECT_TRUE(status == 0 || (cases[i].mayRunOutOfGrace && status == 128 + cases[i].signal))
-        << cases[i].what << ": " << status << "\n" << games[i]->Output();
+        << cases[i].what << ": " << status << "\n"
+        << games[i]->Output();
     EXPECT_NE(games[i]->Output().find("Stopping on signal " + std::to_string(cases[i].signal)), std::string::npos)
         << cases[i].what;
     EXPECT_GT(std::filesystem::file_size(folders[i]->File("analytics.jsonl")), 0u) << "flushed on the way out";
@@ -125,7 +128,8 @@ TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
     int status;
     double within;  // seconds after the last signal
   };
-  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, 1.6}, {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.4}};
+  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, 1.6},
+                        {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.4}};
   for (const auto& c : cases) {
     GameProcess game({"--check-content"});
     ASSERT_TRUE(HandlesStopSignals(game)) << game.Output();

@@ -24,8 +24,8 @@ TEST_F(ResetAllTest, EveryModuleIsBackToAFreshStart) {
   Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
   auto* target = Engine::GameObject::Create("Tweened");
   Tween::LocalMove(target->transform(), {5, 0, 0}, 10);
-  Korvel::EventDispatcher::RegisterListener(Korvel::EventID::UpdateData,
-                                            Korvel::EventCallback([](Engine::Component*, const Korvel::EventParams&) {}));
+  Korvel::EventDispatcher::RegisterListener(
+      Korvel::EventID::UpdateData, Korvel::EventCallback([](Engine::Component*, const Korvel::EventParams&) {}));
   GameData::allDataLoaded = true;
   Vendors::Firebase::SetRemoteConfigUrl("http://127.0.0.1:9/remote.json");
   ASSERT_GT(Tween::Manager::ActiveCount(), 0);

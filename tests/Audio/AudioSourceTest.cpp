@@ -81,9 +81,7 @@ class AudioEngine : public TestSupport::EngineTest {
     AudioOutput::StopRender();
     return ReadWav(wav_);
   }
-  AudioSource* MakeSource(const char* name) {
-    return GameObject::Create(name)->AddComponent<AudioSource>();
-  }
+  AudioSource* MakeSource(const char* name) { return GameObject::Create(name)->AddComponent<AudioSource>(); }
   static void Jittered(std::mt19937& rng, double seconds) {
     std::uniform_real_distribution<double> dt(0.004, 0.045);
     for (double end = Time::frameUnscaledTime() + seconds; Time::frameUnscaledTime() < end;) Runtime::Step(dt(rng));

@@ -61,7 +61,8 @@ inline float Peak(const std::vector<float>& s, size_t from = 0, size_t to = SIZE
 // Largest step between neighbouring samples in [from, to).
 inline float MaxStep(const std::vector<float>& s, size_t from = 1, size_t to = SIZE_MAX) {
   float m = 0;
-  for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i) m = std::max(m, std::abs(s[i] - s[i - 1]));
+  for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i)
+    m = std::max(m, std::abs(s[i] - s[i - 1]));
   return m;
 }
 

@@ -43,7 +43,7 @@ TEST_P(ClipRate, PlaysAtItsPitchAndLength) {
   auto out = AudioTest::Channel(AudioTest::Render(mixer, 80000), 0);
   EXPECT_NEAR(AudioTest::MeasuredFrequency(out, 2000, 70000), c.hz, 0.05);
   EXPECT_NEAR(AudioTest::Peak(out, 2000, 70000), 0.7f, 0.01f);  // the resampler keeps the level
-  EXPECT_EQ(AudioTest::Peak(out, 72000), 0.0f);                  // and the length
+  EXPECT_EQ(AudioTest::Peak(out, 72000), 0.0f);                 // and the length
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ClipRate,

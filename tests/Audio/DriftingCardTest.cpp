@@ -7,7 +7,6 @@
 #include <random>
 
 #include "AudioTestUtil.h"
-#include "SimulatedCard.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Audio/AudioSource.h"
@@ -16,6 +15,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Time.h"
+#include "SimulatedCard.h"
 #include "Support/EngineFixture.h"
 
 using namespace Engine;
@@ -84,7 +84,8 @@ class GridOnACard : public TestSupport::EngineTest {
   }
   static std::vector<AudioClipPtr> Loops(int64_t frames) {
     std::vector<AudioClipPtr> loops;
-    for (double hz : {110.0, 165.0, 220.0}) loops.push_back(AudioTest::Sine(AudioTest::LoopFrequency(hz, frames), frames, 0.25));
+    for (double hz : {110.0, 165.0, 220.0})
+      loops.push_back(AudioTest::Sine(AudioTest::LoopFrequency(hz, frames), frames, 0.25));
     return loops;
   }
   static void Jittered(std::mt19937& rng, double seconds, const std::function<void()>& perFrame = {}) {
@@ -213,8 +214,7 @@ TEST_F(GridOnACard, APauseHoldsTheGridAndTheLoopsTogether) {
   // Silent while held; after it, the loops are where an unpaused run would have them, moved on by the hold.
   EXPECT_EQ(AudioTest::Peak(out, static_cast<size_t>(holdAt + 2 * kFadeFrames), static_cast<size_t>(releaseAt)), 0.0f);
   float worst = 0;
-  for (size_t s = static_cast<size_t>(releaseAt + 2 * kFadeFrames);
-       s + 2 * kOutputRate < out.size(); s += 5) {
+  for (size_t s = static_cast<size_t>(releaseAt + 2 * kFadeFrames); s + 2 * kOutputRate < out.size(); s += 5) {
     const int64_t into = static_cast<int64_t>(s) - origin;
     const float ideal = loops[0]->data()[into % bar] + loops[1]->data()[into % bar] + loops[2]->data()[into % bar];
     worst = std::max(worst, std::abs(out[s] - ideal));

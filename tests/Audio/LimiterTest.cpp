@@ -83,13 +83,15 @@ TEST_P(LimiterLoud, NoSampleExceedsTheCeiling) {
 INSTANTIATE_TEST_SUITE_P(
     Signals, LimiterLoud,
     ::testing::Values(LoudCase{"TwiceFullScaleSine", [](size_t i, int) { return 2 * SinAt(220, i); }},
-                      LoudCase{"SquareOnOneChannel", [](size_t i, int c) { return c == 1 ? (i / 100 % 2 ? 4.f : -4.f) : 0.f; }},
+                      LoudCase{"SquareOnOneChannel",
+                               [](size_t i, int c) { return c == 1 ? (i / 100 % 2 ? 4.f : -4.f) : 0.f; }},
                       LoudCase{"LoneSpikes", [](size_t i, int) { return i % 10007 == 0 ? 9.0f : 0.3f * SinAt(90, i); }},
                       LoudCase{"DcStepUp", [](size_t i, int) { return i < 48000 ? 0.2f : 1.7f; }},
                       LoudCase{"TwentyLoopsOfChords",
                                [](size_t i, int c) {
                                  float s = 0;
-                                 for (int k = 0; k < 20; ++k) s += 0.25f * SinAt(110.0 * (1 + k % 5) * (1 + 0.001 * c), i + 37 * k);
+                                 for (int k = 0; k < 20; ++k)
+                                   s += 0.25f * SinAt(110.0 * (1 + k % 5) * (1 + 0.001 * c), i + 37 * k);
                                  return s;
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -108,7 +110,7 @@ TEST(Limiter, ASteadyOverloadSettlesOnASteadyGain) {
       highest = std::max(highest, limiter.gain());
     }
     EXPECT_GT(lowest, 0.95f * Limiter::kCeiling / 1.6f) << hz;  // about what the peaks need …
-    EXPECT_LT(20 * std::log10(highest / lowest), 1.0f) << hz;    // … and it ripples by under 1 dB
+    EXPECT_LT(20 * std::log10(highest / lowest), 1.0f) << hz;   // … and it ripples by under 1 dB
   }
 }
 

@@ -52,7 +52,8 @@ TEST(Mixer, LateStartSkipsAheadSoTheClipIsWhereItWouldHaveBeen) {
   auto out = AudioTest::Channel(Render(mixer, 2000), 0);
   // The mix had run the limiter's look-ahead past frame 1000 when the Play came, so the start fades in from
   // there; after that, the sample at output frame 1000 + i is the clip's frame 600 + i.
-  for (int i = Mixer::kLookAheadFrames + kFadeFrames; i < 2000; i += 97) EXPECT_NEAR(out[i], static_cast<float>(600 + i) / frames, 1e-6) << i;
+  for (int i = Mixer::kLookAheadFrames + kFadeFrames; i < 2000; i += 97)
+    EXPECT_NEAR(out[i], static_cast<float>(600 + i) / frames, 1e-6) << i;
 }
 
 struct RestartCase {

@@ -12,9 +12,7 @@ using namespace Engine::Audio;
 
 namespace {
 
-int PeakBin(const std::vector<float>& s) {
-  return static_cast<int>(std::max_element(s.begin(), s.end()) - s.begin());
-}
+int PeakBin(const std::vector<float>& s) { return static_cast<int>(std::max_element(s.begin(), s.end()) - s.begin()); }
 
 class SpectrumSize : public ::testing::TestWithParam<int> {};
 

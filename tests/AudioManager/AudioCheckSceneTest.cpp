@@ -8,13 +8,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "AudioFixture.h"
 #include "Audio/AudioObjectController.h"
+#include "AudioFixture.h"
+#include "DevChecks/AudioCheckScene.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
-#include "DevChecks/AudioCheckScene.h"
 
 using namespace AudioManagerTest;
 using Korvel::Audio::AudioObjectController;

@@ -19,10 +19,10 @@ TEST(AudioNames, MembersHaveTheirFixedValues) {
   EXPECT_EQ(Engine::EnumCount<eSoundName>(), 56u);
   EXPECT_EQ(Engine::EnumCount<eMusicName>(), 2u);
   EXPECT_EQ(Engine::EnumToUnderlying(eMusicName::BGM), 1);
-  const NameCase table[] = {{"None", 0},           {"ButtonClick", 1},    {"CollectDiamond", 3}, {"SuccessReward", 7},
-                            {"BongoBeatNormal", 8}, {"SizzleBeatNormal", 27}, {"SpendCoin", 28},    {"EarnCoin", 30},
-                            {"ClockCountdown", 32}, {"CardShuffle", 35},  {"BongoBeatHorror", 36},
-                            {"SizzleBeatHorror", 55}};
+  const NameCase table[] = {{"None", 0},          {"ButtonClick", 1},      {"CollectDiamond", 3},
+                            {"SuccessReward", 7}, {"BongoBeatNormal", 8},  {"SizzleBeatNormal", 27},
+                            {"SpendCoin", 28},    {"EarnCoin", 30},        {"ClockCountdown", 32},
+                            {"CardShuffle", 35},  {"BongoBeatHorror", 36}, {"SizzleBeatHorror", 55}};
   for (const auto& row : table) {
     auto value = Engine::EnumFromName<eSoundName>(row.name);
     ASSERT_TRUE(value.has_value()) << row.name;

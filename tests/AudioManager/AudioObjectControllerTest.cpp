@@ -2,9 +2,9 @@
 // SetAudioEnable playing on every enable.
 #include <gtest/gtest.h>
 
-#include "AudioFixture.h"
 #include "Audio/AudioObjectController.h"
 #include "Audio/SetAudioEnable.h"
+#include "AudioFixture.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Engine/Log.h"
 

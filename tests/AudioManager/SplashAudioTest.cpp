@@ -2,8 +2,8 @@
 // mixer at the volumes the profile stored.
 #include <gtest/gtest.h>
 
-#include "AudioFixture.h"
 #include "Audio/VibrationManager.h"
+#include "AudioFixture.h"
 #include "Foundation/DontDestroy.h"
 #include "Platform/Engine/Scene.h"
 #include "Scenes/SplashScene.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "AudioFixture.h"
 #include "Audio/AudioNames.h"
+#include "AudioFixture.h"
 #include "Platform/Audio/Mixer.h"
 #include "Platform/Audio/WavFileWriter.h"
 #include "Platform/Engine/Json.h"
@@ -34,7 +34,8 @@ Stage LoadStage(const std::string& mode) {
       stage.loops.push_back(Engine::Resources::Load<Engine::AudioClip>("Sounds/Beat/" + text));
       EXPECT_NE(stage.loops.back(), nullptr) << text;
     } else if (text.find("Beat") == std::string::npos) {
-      if (auto clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/Effects/" + text)) stage.effects.push_back(clip);
+      if (auto clip = Engine::Resources::Load<Engine::AudioClip>("Sounds/Effects/" + text))
+        stage.effects.push_back(clip);
     }
   }
   stage.music = Engine::Resources::Load<Engine::AudioClip>("Sounds/Music/BGM");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "AudioFixture.h"
 #include "Audio/Vibration.h"
 #include "Audio/VibrationManager.h"
+#include "AudioFixture.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
 
@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, HapticLengths,
                                            LengthCase{HapticType::Small, 45}, LengthCase{HapticType::Medium, 50},
                                            LengthCase{HapticType::Large, 60}, LengthCase{HapticType::VeryLarge, 70},
                                            LengthCase{HapticType::Huge, 80}, LengthCase{HapticType::Gigantic, 90},
-                                           LengthCase{HapticType::Enormous, 100},
-                                           LengthCase{HapticType::Immense, 150}),
+                                           LengthCase{HapticType::Enormous, 100}, LengthCase{HapticType::Immense, 150}),
                          [](const auto& info) { return Engine::EnumName(info.param.type); });
 
 TEST_F(VibrationTest, SwitchedOffInTheProfileOrNoneDoesNothing) {

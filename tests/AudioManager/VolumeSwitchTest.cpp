@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "AudioFixture.h"
 #include "Audio/MixerAudioManager.h"
+#include "AudioFixture.h"
 #include "Foundation/SaveData/SaveGameData.h"
 #include "Platform/Engine/Log.h"
 
@@ -117,16 +117,14 @@ TEST_P(SwitchTable, SilentStoresZeroAndGivesMinusEightyThenBackStoresOneAndGives
   EXPECT_FLOAT_EQ(Decibels(c.parameter), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, SwitchTable,
-    ::testing::Values(
-        SwitchCase{"Music", [](AudioManager& m, bool v) { m.SetMusic(v); }, eData::Music, eData::MusicVolume, "Music",
-                   false},
-        SwitchCase{"SoundFX", [](AudioManager& m, bool v) { m.SetSFX(v); }, eData::SoundFX, eData::SoundFXVolume,
-                   "SoundFX", false},
-        SwitchCase{"MuteAll", [](AudioManager& m, bool v) { m.Mute(v); }, eData::MuteAll, eData::MasterVolume,
-                   "Master", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchTable,
+                         ::testing::Values(SwitchCase{"Music", [](AudioManager& m, bool v) { m.SetMusic(v); },
+                                                      eData::Music, eData::MusicVolume, "Music", false},
+                                           SwitchCase{"SoundFX", [](AudioManager& m, bool v) { m.SetSFX(v); },
+                                                      eData::SoundFX, eData::SoundFXVolume, "SoundFX", false},
+                                           SwitchCase{"MuteAll", [](AudioManager& m, bool v) { m.Mute(v); },
+                                                      eData::MuteAll, eData::MasterVolume, "Master", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VolumeSwitchTest, VolumeSlidersStoreTheLinearValueAndSetItsDecibels) {
   MakeServices();

@@ -64,7 +64,7 @@ class BeatStageTest : public TablesTests::TablesTest {
   void OpenStage(StateGame theme = StateGame::Nomal) {
     GameData::stateSelect = theme;
     Flow::SelectMode((theme == StateGame::Horror || theme == StateGame::ChristmasHorror) ? GameModeName::beat_horror
-                                                                                          : GameModeName::beat_normal);
+                                                                                         : GameModeName::beat_normal);
     Thrumbo::RegisterGamePlayBeatScene();
     Engine::SceneManager::LoadScene("GamePlayBeat");
     for (int i = 0; i < 5; ++i) Frame();

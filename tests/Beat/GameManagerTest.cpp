@@ -88,7 +88,8 @@ TEST_F(GameManagerTest, AnOutcomeIsFinalAndCountedOnceWhateverArrivesLater) {
     GameManager* m = MakeManager(true);
     Frames(1);
     for (const char* step : c.steps)
-      Korvel::EventDispatcher::PostEvent(std::string(step) == "lose" ? Korvel::EventID::Lose : Korvel::EventID::Victory);
+      Korvel::EventDispatcher::PostEvent(std::string(step) == "lose" ? Korvel::EventID::Lose
+                                                                     : Korvel::EventID::Victory);
     EXPECT_EQ(m->gameplayStatus, c.final);
     EXPECT_EQ(profile->CurrentLevel(), c.level) << "a victory moves the level on, once";
     const auto record = profile->GetLevelPlayInfoData(4);
@@ -172,13 +173,18 @@ TEST_F(GameManagerTest, EachStepReportsItsLevelEventThenThePlayWithTheModeBefore
     std::vector<std::string> reported;
   };
   const Case cases[] = {
-      {"first play", [](GameManager& m) { m.PlayGame(); },
+      {"first play",
+       [](GameManager& m) { m.PlayGame(); },
        {"limited:lv_start", "main:Lv_Start_4", play("game_start", "playing")}},
       {"second play", [](GameManager& m) { m.PlayGame(); }, {play("game_start", "playing")}},
       {"first loss", [](GameManager& m) { m.Lose(); }, {"limited:lv_lose", "main:Lv_Lose_4", play("game_end", "lose")}},
       {"second loss", [](GameManager& m) { m.Lose(); }, {play("game_end", "lose")}},
-      {"replay", [](GameManager& m) { m.ReplayLevel(AnalyticID::LocationTracking::reset_beat); }, {play("game_end", "replay")}},
-      {"skip", [](GameManager& m) { m.SkipLevel(AnalyticID::LocationTracking::reset_beat); }, {play("game_end", "skip")}},
+      {"replay",
+       [](GameManager& m) { m.ReplayLevel(AnalyticID::LocationTracking::reset_beat); },
+       {play("game_end", "replay")}},
+      {"skip",
+       [](GameManager& m) { m.SkipLevel(AnalyticID::LocationTracking::reset_beat); },
+       {play("game_end", "skip")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,10 +20,10 @@ void PressSolo(CharacterBeatUIController* slot) { slot->headphoneBtn->onClick.In
 
 struct SoloCase {
   const char* name;
-  int placed;                                            // characters on slots 0 … placed−1
-  std::function<void(BeatStageTest&)> actions;           // what the player does then
-  std::string muted;                                     // per slot 0 … 2: 'm' muted, 'a' audible, '-' empty
-  int solo;                                              // the solo slot, −1 none
+  int placed;                                   // characters on slots 0 … placed−1
+  std::function<void(BeatStageTest&)> actions;  // what the player does then
+  std::string muted;                            // per slot 0 … 2: 'm' muted, 'a' audible, '-' empty
+  int solo;                                     // the solo slot, −1 none
 };
 void PrintTo(const SoloCase& c, std::ostream* os) { *os << c.name; }
 
@@ -66,60 +66,60 @@ TEST_P(SoloMuteTest, WhoIsHeardAndWhoIsGrey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SoloMuteTest,
-    ::testing::Values(
-        SoloCase{"mute_one", 2, [](BeatStageTest& t) { PressMute(static_cast<SoloMuteTest&>(t).S(1)); }, "am-", -1},
-        SoloCase{"mute_twice", 2,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressMute(s.S(1));
-                   PressMute(s.S(1));
-                 },
-                 "aa-", -1},
-        SoloCase{"solo_the_first", 3, [](BeatStageTest& t) { PressSolo(static_cast<SoloMuteTest&>(t).S(0)); }, "amm",
-                 0},
-        SoloCase{"solo_again_all_audible", 3,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressSolo(s.S(0));
-                   PressSolo(s.S(0));
-                 },
-                 "aaa", -1},
-        SoloCase{"solo_moves_to_another", 3,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressSolo(s.S(0));
-                   PressSolo(s.S(2));
-                 },
-                 "mma", 2},
-        SoloCase{"solo_one_mute_another", 3,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressSolo(s.S(0));
-                   PressMute(s.S(1));  // the solo ends; the second's mute flips; the third stays muted
-                 },
-                 "aam", -1},
-        SoloCase{"remove_the_soloing_slot", 3,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressSolo(s.S(1));
-                   s.S(1)->XBtnClick();
-                 },
-                 "a-a", -1},
-        SoloCase{"place_while_another_solos", 1,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressSolo(s.S(0));
-                   s.PlaceOn(2, 5);  // the newcomer starts muted
-                 },
-                 "a-m", 0},
-        SoloCase{"muted_slot_removed_and_refilled_is_audible", 2,
-                 [](BeatStageTest& t) {
-                   auto& s = static_cast<SoloMuteTest&>(t);
-                   PressMute(s.S(1));
-                   s.S(1)->XBtnClick();
-                   s.PlaceOn(1, 7);
-                 },
-                 "aa-", -1}),
+    ::testing::Values(SoloCase{"mute_one", 2, [](BeatStageTest& t) { PressMute(static_cast<SoloMuteTest&>(t).S(1)); },
+                               "am-", -1},
+                      SoloCase{"mute_twice", 2,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressMute(s.S(1));
+                                 PressMute(s.S(1));
+                               },
+                               "aa-", -1},
+                      SoloCase{"solo_the_first", 3,
+                               [](BeatStageTest& t) { PressSolo(static_cast<SoloMuteTest&>(t).S(0)); }, "amm", 0},
+                      SoloCase{"solo_again_all_audible", 3,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressSolo(s.S(0));
+                                 PressSolo(s.S(0));
+                               },
+                               "aaa", -1},
+                      SoloCase{"solo_moves_to_another", 3,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressSolo(s.S(0));
+                                 PressSolo(s.S(2));
+                               },
+                               "mma", 2},
+                      SoloCase{"solo_one_mute_another", 3,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressSolo(s.S(0));
+                                 PressMute(s.S(1));  // the solo ends; the second's mute flips; the third stays muted
+                               },
+                               "aam", -1},
+                      SoloCase{"remove_the_soloing_slot", 3,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressSolo(s.S(1));
+                                 s.S(1)->XBtnClick();
+                               },
+                               "a-a", -1},
+                      SoloCase{"place_while_another_solos", 1,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressSolo(s.S(0));
+                                 s.PlaceOn(2, 5);  // the newcomer starts muted
+                               },
+                               "a-m", 0},
+                      SoloCase{"muted_slot_removed_and_refilled_is_audible", 2,
+                               [](BeatStageTest& t) {
+                                 auto& s = static_cast<SoloMuteTest&>(t);
+                                 PressMute(s.S(1));
+                                 s.S(1)->XBtnClick();
+                                 s.PlaceOn(1, 7);
+                               },
+                               "aa-", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeatStageTest, AMutedLoopLeavesTheMixAtOnceAndComesBackOnItsGrid) {

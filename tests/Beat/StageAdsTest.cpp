@@ -128,15 +128,18 @@ TEST_P(NoAutoInterTest, NoAutomaticInterstitialIsEverShown) {
   EXPECT_FALSE(Api()->HaveFakeAdShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoAutoInterTest,
-                         ::testing::Values(NoAutoCase{"PeriodZero", R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 0}})", false},
-                                           NoAutoCase{"RemoveAds", R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 2}})", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoAutoInterTest,
+    ::testing::Values(NoAutoCase{"PeriodZero", R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 0}})", false},
+                      NoAutoCase{"RemoveAds", R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 2}})", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageAdsTest, TheCountdownStandsStillWhileARewardedUnlockRunsAndItsPeriodRestartsOnReward) {
   OpenServed(R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 6}})");
   std::function<void(bool)> pending;
-  SelectBeatItemUIController::RewardedAd = [&](std::function<void(bool)> onClosed, auto) { pending = std::move(onClosed); };
+  SelectBeatItemUIController::RewardedAd = [&](std::function<void(bool)> onClosed, auto) {
+    pending = std::move(onClosed);
+  };
   Run(2);
   const float left = manager->currentTimeAutoShowInter;
   Item(4)->MainBtnClick();
@@ -155,7 +158,9 @@ TEST_F(StageAdsTest, TheCountdownStandsStillWhileARewardedUnlockRunsAndItsPeriod
 TEST_F(StageAdsTest, ARewardedUnlockEndingDuringTheCountdownTakesTheOverlayAway) {
   OpenServed(R"({"ShowAdConfig": {"TimeAutoShowInterGameBeat": 4}})");
   std::function<void(bool)> pending;
-  SelectBeatItemUIController::RewardedAd = [&](std::function<void(bool)> onClosed, auto) { pending = std::move(onClosed); };
+  SelectBeatItemUIController::RewardedAd = [&](std::function<void(bool)> onClosed, auto) {
+    pending = std::move(onClosed);
+  };
   RunToCountdown(4);
   Run(1);
   ASSERT_TRUE(OverlayShown());
@@ -274,12 +279,11 @@ TEST_P(BackHomeTest, BackHomeGoesHomeAfterItsInterstitialOrAtOnceWithout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackHomeTest,
-    ::testing::Values(BackHomeCase{"WithTheInterstitial",
-                                   R"({"ShowAdConfig": {"InterGameBeatBackHome": true, "TimeAutoShowInterGameBeat": 30}})",
-                                   true},
-                      BackHomeCase{"Without",
-                                   R"({"ShowAdConfig": {"InterGameBeatBackHome": false, "TimeAutoShowInterGameBeat": 30}})",
-                                   false}),
+    ::testing::Values(
+        BackHomeCase{"WithTheInterstitial",
+                     R"({"ShowAdConfig": {"InterGameBeatBackHome": true, "TimeAutoShowInterGameBeat": 30}})", true},
+        BackHomeCase{"Without",
+                     R"({"ShowAdConfig": {"InterGameBeatBackHome": false, "TimeAutoShowInterGameBeat": 30}})", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RateCase {
@@ -317,11 +321,14 @@ TEST_P(RatePromptTest, TheRatingPromptComesAtTheBarEndAfterTheThresholdOfFullSta
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RatePromptTest,
-    ::testing::Values(
-        RateCase{"SecondFill", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 2})", 2, 2, false, true},
-        RateCase{"OneFillShort", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 2})", 2, 1, false, false},
-        RateCase{"SwitchedOff", R"("RateConfig": {"CanShow": false, "CountShowGuessVoiceMode": 1})", -1, 2, false, false},
-        RateCase{"AlreadyRated", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 1})", 1, 2, true, false}),
+    ::testing::Values(RateCase{"SecondFill", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 2})", 2, 2,
+                               false, true},
+                      RateCase{"OneFillShort", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 2})", 2, 1,
+                               false, false},
+                      RateCase{"SwitchedOff", R"("RateConfig": {"CanShow": false, "CountShowGuessVoiceMode": 1})", -1,
+                               2, false, false},
+                      RateCase{"AlreadyRated", R"("RateConfig": {"CanShow": true, "CountShowGuessVoiceMode": 1})", 1, 2,
+                               true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The device's path: the requests go to the network's manager; its ads cover a running game, so the stage

@@ -101,7 +101,8 @@ TEST_F(StageReportsTest, TheRunningModeIsTheStagesWhileItLivesAndNoneAfter) {
   EXPECT_EQ(TrackingManagerCustom::RunningGameMode(), GameModeName::beat_horror);
   Engine::Destroy(manager->gameObject());
   Frame();
-  EXPECT_FALSE(TrackingManagerCustom::RunningGameMode && TrackingManagerCustom::RunningGameMode() != GameModeName::none);
+  EXPECT_FALSE(TrackingManagerCustom::RunningGameMode &&
+               TrackingManagerCustom::RunningGameMode() != GameModeName::none);
 }
 
 // A first start straight into the stage builds the picker before the remote lists are in: the characters

@@ -4,8 +4,8 @@
 
 #include "Animation/SpineUIAnimationController.h"
 #include "Audio/AudioManager.h"
-#include "Canvas/CanvasManager.h"
 #include "BeatFixture.h"
+#include "Canvas/CanvasManager.h"
 #include "Foundation/Random.h"
 #include "GameData/CharacterResourceData.h"
 #include "GameData/GameConfig.h"

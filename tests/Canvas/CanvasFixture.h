@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "Support/SourceTree.h"
 #include "Canvas/BaseUI.h"
 #include "Canvas/CanvasManager.h"
 #include "Foundation/EventDispatcher.h"
@@ -17,6 +16,7 @@
 #include "Platform/Tween/Manager.h"
 #include "Platform/UI/UI.h"
 #include "Support/EngineFixture.h"
+#include "Support/SourceTree.h"
 #include "UI/UIFixture.h"
 
 namespace CanvasTest {
@@ -54,8 +54,7 @@ class CanvasFixture : public UITest::UIFixture {
     });
   }
   // A canvas with its stack; `items` is the scene's own list (null: none), `start` its start screens.
-  static CanvasManager* MakeManager(std::shared_ptr<const CanvasPrefAssets> items,
-                                    std::vector<eUIName> start = {}) {
+  static CanvasManager* MakeManager(std::shared_ptr<const CanvasPrefAssets> items, std::vector<eUIName> start = {}) {
     Engine::BuildScope build;
     Engine::GameObject* go = Engine::GameObject::Create("Canvas");
     go->AddComponent<Engine::UI::Canvas>();

@@ -31,9 +31,9 @@ TEST_F(CanvasFollowDeviceTest, TheDefaultTableAgainstTheDeviceCases) {
   struct Case {
     const char* what;
     int width, height;
-    int row;        // CurrentIndexCam afterwards
-    float size;     // camera size afterwards
-    float match;    // scaler match afterwards
+    int row;      // CurrentIndexCam afterwards
+    float size;   // camera size afterwards
+    float match;  // scaler match afterwards
     Engine::Vec2 reference;
   };
   const Case cases[] = {
@@ -43,7 +43,12 @@ TEST_F(CanvasFollowDeviceTest, TheDefaultTableAgainstTheDeviceCases) {
       {"2.20: within 0.05 of XS Max", 2200, 1000, 4, 5, 0.3f, {1920, 1080}},
       {"square", 1000, 1000, 0, 5, 1.0f, {1920, 1080}},
       {"3.2 matches no row: size untouched, match by the reference rule", 3200, 1000, 0, 7, 1.0f, {1920, 1080}},
-      {"3.2 portrait matches no row either: narrower than the reference, match width", 1000, 3200, 0, 7, 0.0f,
+      {"3.2 portrait matches no row either: narrower than the reference, match width",
+       1000,
+       3200,
+       0,
+       7,
+       0.0f,
        {1080, 1920}},
   };
   for (const Case& c : cases) {

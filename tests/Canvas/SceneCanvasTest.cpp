@@ -8,10 +8,10 @@
 #include "Canvas/ToastDisplayItemController.h"
 #include "Canvas/ToastMgr.h"
 #include "CanvasFixture.h"
+#include "DevChecks/UIStackDemo.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Scenes/SplashScene.h"
-#include "DevChecks/UIStackDemo.h"
 
 namespace CanvasTest {
 namespace {

@@ -35,12 +35,15 @@ TEST_F(ScreenKitTest, EachPlacementPutsTheWidgetWhereItSays) {
   } cases[] = {
       {"centre by default", {.box = {100, 40}}, {250, 180, 100, 40}},
       {"anchored top-right, offset", {.anchor = {1, 1}, .at = {-60, -30}, .box = {100, 40}}, {390, 300, 100, 40}},
-      {"own pivot at the point", {.anchor = {0, 0}, .at = {10, 10}, .box = {100, 40}, .pivot = {0, 0}},
+      {"own pivot at the point",
+       {.anchor = {0, 0}, .at = {10, 10}, .box = {100, 40}, .pivot = {0, 0}},
        {110, 60, 100, 40}},
       {"area from the bottom-left corner", {.area = Rect{20, 30, 50, 60}}, {120, 80, 50, 60}},
-      {"area wins over the point fields", {.anchor = {1, 1}, .at = {500, 500}, .area = Rect{0, 0, 10, 10}},
+      {"area wins over the point fields",
+       {.anchor = {1, 1}, .at = {500, 500}, .area = Rect{0, 0, 10, 10}},
        {100, 50, 10, 10}},
-      {"stretch covers the parent", {.at = {500, 500}, .area = Rect{0, 0, 10, 10}, .stretch = true},
+      {"stretch covers the parent",
+       {.at = {500, 500}, .area = Rect{0, 0, 10, 10}, .stretch = true},
        {100, 50, 400, 300}},
   };
   for (const Case& c : cases) {
@@ -56,13 +59,16 @@ TEST_F(ScreenKitTest, ArtShowsInItsOwnColoursAndMissingArtFallsBackToAQuad) {
   struct Case {
     const char* name;
     PanelDef def;
-    bool sprite;            // a sprite is drawn
-    bool rounded;           // the made-in-code rounded shape
+    bool sprite;   // a sprite is drawn
+    bool rounded;  // the made-in-code rounded shape
     Engine::Color colour;
   } cases[] = {
       {"art present", {.art = "Buttons/ButtonGreen"}, true, false, Engine::Color::White()},
       {"art present, tinted", {.art = "Buttons/ButtonGreen", .color = tint}, true, false, tint},
-      {"art missing: the fallback", {.art = "Buttons/NoSuchButton", .color = tint, .fallback = kRed}, false, false,
+      {"art missing: the fallback",
+       {.art = "Buttons/NoSuchButton", .color = tint, .fallback = kRed},
+       false,
+       false,
        kRed},
       {"art missing, no fallback: the colour", {.art = "Buttons/NoSuchButton", .color = tint}, false, false, tint},
       {"no art: the colour", {.color = kBlue}, false, false, kBlue},
@@ -129,8 +135,9 @@ TEST_F(ScreenKitTest, LabelsIconsAndBarsTakeTheirDefinitions) {
   EXPECT_FALSE(icon->raycastTarget);
   EXPECT_NE(Icon(parent, {.art = "Icons/Cross"})->sprite, nullptr);
 
-  Engine::UI::Image* fill = Bar(parent, {.name = "Loading", .value = 0.3f, .color = kGreen, .method = Fill::Vertical,
-                                         .origin = 1, .box = {40, 200}});
+  Engine::UI::Image* fill =
+      Bar(parent,
+          {.name = "Loading", .value = 0.3f, .color = kGreen, .method = Fill::Vertical, .origin = 1, .box = {40, 200}});
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0.3f);
   EXPECT_EQ(fill->type, Engine::UI::Image::Type::Filled);
   EXPECT_EQ(fill->fillMethod, Fill::Vertical);
@@ -140,7 +147,7 @@ TEST_F(ScreenKitTest, LabelsIconsAndBarsTakeTheirDefinitions) {
   EXPECT_EQ(bar->name(), "Loading");
   Frames(1);
   EXPECT_EQ(Placed(fill), Placed(bar->GetComponent<Engine::UI::Image>()));  // the fill covers its back
-  EXPECT_FLOAT_EQ(Bar(parent, {.value = 7})->fillAmount(), 1.0f);         // clamped to full
+  EXPECT_FLOAT_EQ(Bar(parent, {.value = 7})->fillAmount(), 1.0f);           // clamped to full
 }
 
 }  // namespace

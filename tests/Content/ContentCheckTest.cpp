@@ -69,7 +69,8 @@ void Spit(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 // Applies edit to every element of the table's list at the path of members.
-void EditEach(const fs::path& file, const std::vector<std::string>& path, const std::function<void(nlohmann::json&)>& edit) {
+void EditEach(const fs::path& file, const std::vector<std::string>& path,
+              const std::function<void(nlohmann::json&)>& edit) {
   EditJson(file, [&](nlohmann::json& j) {
     nlohmann::json* list = &j;
     for (auto& key : path) list = &(*list)[key];
@@ -81,7 +82,8 @@ class ContentCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = GeneratedResources();
-    if (root_.empty() || !fs::exists(root_ / "AudioTable.json")) GTEST_SKIP() << "no generated Resources/ (THRUMBO_RESOURCES)";
+    if (root_.empty() || !fs::exists(root_ / "AudioTable.json"))
+      GTEST_SKIP() << "no generated Resources/ (THRUMBO_RESOURCES)";
   }
   fs::path root_;
 };
@@ -135,11 +137,14 @@ const Damage kDamages[] = {
      },
      "HumBeatNormal: clicks where it wraps"},
     {"a skeleton without the Christmas skin",
-     [](const fs::path& r) { EditJson(r / "Skeletons/Nib/Nib.json", [](nlohmann::json& j) { j["skins"].erase("S2"); }); },
+     [](const fs::path& r) {
+       EditJson(r / "Skeletons/Nib/Nib.json", [](nlohmann::json& j) { j["skins"].erase("S2"); });
+     },
      "Nib.json: no skin S2"},
     {"a dance off the beat",
      [](const fs::path& r) {
-       EditJson(r / "Skeletons/Zee/Zee.json", [](nlohmann::json& j) { j["animations"]["animation"]["duration"] = 2.5; });
+       EditJson(r / "Skeletons/Zee/Zee.json",
+                [](nlohmann::json& j) { j["animations"]["animation"]["duration"] = 2.5; });
      },
      "Zee.json: animation is not a whole number of beats"},
     {"a sound left out of the audio table",
@@ -154,11 +159,9 @@ const Damage kDamages[] = {
        });
      },
      "no entry for CardShuffle"},
-    {"a picker icon missing",
-     [](const fs::path& r) { fs::remove(r / "Images/Icons/Characters/ZeeHorror.png"); },
+    {"a picker icon missing", [](const fs::path& r) { fs::remove(r / "Images/Icons/Characters/ZeeHorror.png"); },
      "Zee IconSelectBeatHorror missing"},
-    {"an emoji clue picture missing",
-     [](const fs::path& r) { fs::remove(r / "Images/Emoji/Clues/Fizz2.png"); },
+    {"an emoji clue picture missing", [](const fs::path& r) { fs::remove(r / "Images/Emoji/Clues/Fizz2.png"); },
      "Images/Emoji/Clues/Fizz2 missing"},
     {"two characters sharing their clues",
      [](const fs::path& r) {
@@ -184,7 +187,9 @@ const Damage kDamages[] = {
      },
      "character 3 has no sound"},
     {"a loop cut short inside its Ogg stream",
-     [](const fs::path& r) { Spit(r / "Sounds/Beat/DotBeatNormal.ogg", Slurp(r / "Sounds/Beat/DotBeatNormal.ogg").substr(0, 300)); },
+     [](const fs::path& r) {
+       Spit(r / "Sounds/Beat/DotBeatNormal.ogg", Slurp(r / "Sounds/Beat/DotBeatNormal.ogg").substr(0, 300));
+     },
      "DotBeatNormal.ogg: does not decode"},
     {"a loop with flipped bits in its Ogg header",
      [](const fs::path& r) {
@@ -213,7 +218,8 @@ const Damage kDamages[] = {
      "Bongo.json: does not load"},
     {"an atlas that gives another size than its picture's",
      [](const fs::path& r) {
-       EditJson(r / "Skeletons/Dot/Dot.json", [](nlohmann::json& j) { j["atlas"]["width"] = j["atlas"]["width"].get<int>() + 2; });
+       EditJson(r / "Skeletons/Dot/Dot.json",
+                [](nlohmann::json& j) { j["atlas"]["width"] = j["atlas"]["width"].get<int>() + 2; });
      },
      "Dot.json: atlas says"},
     {"an item icon that is a folder",
@@ -251,18 +257,30 @@ TEST_F(ContentCheckTest, TablesOfNullsAndOutOfRangeValuesAreReported) {
   const fs::path r = fs::path(temp.path()) / "Resources";
   fs::copy(root_, r, fs::copy_options::recursive);
   const std::pair<std::function<void()>, const char*> cases[] = {
-      {[&] { EditEach(r / "CharacterResourceData.json", {"ListCharacterResourceInfo", "list"}, [](auto& e) { e = nullptr; }); },
+      {[&] {
+         EditEach(r / "CharacterResourceData.json", {"ListCharacterResourceInfo", "list"},
+                  [](auto& e) { e = nullptr; });
+       },
        "CharacterResourceData.json: character 0 has no name"},
       {[&] { Spit(r / "ItemResourceData.json", "[]"); }, "ItemResourceData.json: not a JSON object"},
-      {[&] { EditEach(r / "GuessVoiceQuestionData.json", {"ListGuessVoiceQuestionInfo", "list"}, [](auto& e) { e["value"]["SoundName"] = -1; }); },
+      {[&] {
+         EditEach(r / "GuessVoiceQuestionData.json", {"ListGuessVoiceQuestionInfo", "list"},
+                  [](auto& e) { e["value"]["SoundName"] = -1; });
+       },
        "GuessVoiceQuestionData.json: character 0 has no sound (-1)"},
-      {[&] { EditEach(r / "GuessEmojiQuestionData.json", {"ListGuessEmojiQuestionInfo", "list"}, [](auto& e) { e["value"] = nullptr; }); },
+      {[&] {
+         EditEach(r / "GuessEmojiQuestionData.json", {"ListGuessEmojiQuestionInfo", "list"},
+                  [](auto& e) { e["value"] = nullptr; });
+       },
        "GuessEmojiQuestionData.json: question 0 is not a record"},
       {[&] { EditEach(r / "AudioTable.json", {"soundTracksSerializers"}, [](auto& e) { e["key"] = 2147483647; }); },
        "AudioTable.json: an entry without a key"},
-      {[&] { EditEach(r / "CanvasPrefTable.json", {"Serializers"}, [](auto& e) { e["settingUI"]["UIType"] = 2147483647; }); },
+      {[&] {
+         EditEach(r / "CanvasPrefTable.json", {"Serializers"}, [](auto& e) { e["settingUI"]["UIType"] = 2147483647; });
+       },
        "has no screen type (2147483647)"},
-      {[&] { EditEach(r / "PoolingTable.json", {"Serializers"}, [](auto& e) { e["key"] = -1; }); }, "PoolingTable.json: -1 is not a pool name"},
+      {[&] { EditEach(r / "PoolingTable.json", {"Serializers"}, [](auto& e) { e["key"] = -1; }); },
+       "PoolingTable.json: -1 is not a pool name"},
   };
   for (const auto& [damage, reported] : cases) damage();
   const auto problems = Thrumbo::CheckContent(r);

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "Support/SourceTree.h"
 #include "Platform/Engine/Application.h"
+#include "Support/SourceTree.h"
 #include "Support/TempDataDir.h"
 
 namespace fs = std::filesystem;

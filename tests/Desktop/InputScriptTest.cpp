@@ -10,8 +10,8 @@
 #include "Platform/Desktop/InputScript.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileRead.h"
-#include "Platform/Engine/Log.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/UI/Input.h"
@@ -41,10 +41,10 @@ TEST(InputScriptTest, ParsesEveryActionAndSortsByFrame) {
   ASSERT_TRUE(script);
   const auto& e = script->entries();
   ASSERT_EQ(e.size(), 12u);
-  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down},    {121, Kind::Move},  {140, Kind::Up},
+  const std::pair<int64_t, Kind> expected[] = {{120, Kind::Down},    {121, Kind::Move},   {140, Kind::Up},
                                                {145, Kind::Tap},     {146, Kind::Scroll}, {150, Kind::KeyPress},
-                                               {151, Kind::KeyDown}, {152, Kind::KeyUp}, {200, Kind::Screenshot},
-                                               {250, Kind::Focus},   {260, Kind::Focus}, {300, Kind::Quit}};
+                                               {151, Kind::KeyDown}, {152, Kind::KeyUp},  {200, Kind::Screenshot},
+                                               {250, Kind::Focus},   {260, Kind::Focus},  {300, Kind::Quit}};
   for (size_t i = 0; i < e.size(); ++i) {
     EXPECT_EQ(e[i].frame, expected[i].first) << i;
     EXPECT_EQ(e[i].kind, expected[i].second) << i;

@@ -17,13 +17,13 @@
 #include <set>
 #include <thread>
 
+#include "DevChecks/UIGallery.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
-#include "DevChecks/UIGallery.h"
 #include "Platform/UI/UI.h"
 
 extern char** environ;
@@ -78,7 +78,8 @@ class GalleryRenderTest : public ::testing::Test {
       for (int x = 0; x < p.width; x += 3) {
         const uint8_t* px = p.At(x, y);
         colours.insert(uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2]);
-        if (std::abs(px[0] - corner[0]) + std::abs(px[1] - corner[1]) + std::abs(px[2] - corner[2]) > 24) ++notBackground;
+        if (std::abs(px[0] - corner[0]) + std::abs(px[1] - corner[1]) + std::abs(px[2] - corner[2]) > 24)
+          ++notBackground;
       }
     EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
     EXPECT_GT(notBackground, size_t(p.width / 3) * size_t(p.height / 3) / 5) << "most of the picture is background";
@@ -91,7 +92,9 @@ class GalleryRenderTest : public ::testing::Test {
     EXPECT_NEAR(face[1], want.g * 255, 12) << "button green";
     EXPECT_NEAR(face[2], want.b * 255, 12) << "button blue";
     const uint8_t* o = p.At(outside.first, outside.second);
-    EXPECT_GT(std::abs(o[0] - int(want.r * 255)) + std::abs(o[1] - int(want.g * 255)) + std::abs(o[2] - int(want.b * 255)), 60)
+    EXPECT_GT(
+        std::abs(o[0] - int(want.r * 255)) + std::abs(o[1] - int(want.g * 255)) + std::abs(o[2] - int(want.b * 255)),
+        60)
         << "left of the button is not button-coloured";
   }
 
@@ -139,7 +142,8 @@ class VirtualDisplay {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::string writeEnd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
+    const char* argv[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "1280x720x24",
+                          "-nolisten", "tcp",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -206,8 +210,10 @@ TEST_F(GalleryRenderTest, WindowUnderVirtualDisplayShowsTheGallery) {
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_RENDER_DRIVER");
   unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-  if (oldDisplay.empty()) unsetenv("DISPLAY");
-  else setenv("DISPLAY", oldDisplay.c_str(), 1);
+  if (oldDisplay.empty())
+    unsetenv("DISPLAY");
+  else
+    setenv("DISPLAY", oldDisplay.c_str(), 1);
   ASSERT_TRUE(ran);
   ASSERT_TRUE(fs::exists(shot));
   Picture p = Load(shot);

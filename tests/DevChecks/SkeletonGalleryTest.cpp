@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Animation/SpineUIAnimationController.h"
+#include "DevChecks/SkeletonGallery.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/Scene.h"
-#include "DevChecks/SkeletonGallery.h"
 #include "Support/EngineFixture.h"
 
 namespace {

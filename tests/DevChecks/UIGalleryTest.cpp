@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "DevChecks/UIGallery.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Tween/Manager.h"
-#include "DevChecks/UIGallery.h"
 #include "UI/UIFixture.h"
 
 using Engine::PointerAction;

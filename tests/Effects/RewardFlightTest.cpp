@@ -50,8 +50,8 @@ TEST_P(Flights, TenCoinsOverThreeIconsStepTheShownBalanceThreeSixTen) {
   } else {
     Engine::GameObject* from = Engine::GameObject::Create("From", effects->gameObject());
     from->AddComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, -200});
-    effects->ShowItemsUIWithStartPos(ItemResourceType::Coin, &from->transform(), 10, 3, 1, 1, 0, 0, 0.1f, 0.5f,
-                                     false, one, end, true, true, GetParam().type);
+    effects->ShowItemsUIWithStartPos(ItemResourceType::Coin, &from->transform(), 10, 3, 1, 1, 0, 0, 0.1f, 0.5f, false,
+                                     one, end, true, true, GetParam().type);
   }
   EXPECT_EQ(profile->Coin(), 10) << "stored at once";
   EXPECT_EQ(profile->CoinFake, 0) << "shown only as icons land";
@@ -96,15 +96,18 @@ TEST_F(EffectsTest, IconsLandOnTheirCounterAndAKindWithoutOneOnTheOrigin) {
     SCOPED_TRACE(Engine::EnumName(c.type));
     std::vector<bool> onTarget;  // per landing: an icon of the pool stands on the target
     bool done = false;
-    effects->ShowItemsUIWithEndPos(c.type, nullptr, 2, 5, 1, 1, 0, 0, 0.1f, 0.4f, false, [&] {
-      bool hit = false;
-      for (auto& ref : pools->ListObj[ePoolName::ItemShowUI])
-        if (ref && ref->gameObject()->activeSelf() && !ref->IsInPool()) {
-          const Engine::Vec3 p = ref->transform().position();
-          hit = hit || (std::abs(p.x - c.want.x) < 0.5f && std::abs(p.y - c.want.y) < 0.5f);
-        }
-      onTarget.push_back(hit);
-    }, [&] { done = true; });
+    effects->ShowItemsUIWithEndPos(
+        c.type, nullptr, 2, 5, 1, 1, 0, 0, 0.1f, 0.4f, false,
+        [&] {
+          bool hit = false;
+          for (auto& ref : pools->ListObj[ePoolName::ItemShowUI])
+            if (ref && ref->gameObject()->activeSelf() && !ref->IsInPool()) {
+              const Engine::Vec3 p = ref->transform().position();
+              hit = hit || (std::abs(p.x - c.want.x) < 0.5f && std::abs(p.y - c.want.y) < 0.5f);
+            }
+          onTarget.push_back(hit);
+        },
+        [&] { done = true; });
     ASSERT_TRUE(FramesUntil([&] { return done; }, 600));
     EXPECT_EQ(onTarget, (std::vector<bool>{true, true})) << "2 over 5 icons flies 2, each onto the target";
   }
@@ -117,8 +120,9 @@ TEST_F(EffectsTest, IconsLandOnTheirCounterAndAKindWithoutOneOnTheOrigin) {
 TEST_F(EffectsTest, NothingFliesForAValueOfZeroOrLessAndWithoutSetDataNothingIsStored) {
   BuildEffectsScene();
   int calls = 0;
-  for (int value : {0, -3}) effects->ShowItemsUI(ItemResourceType::Coin, value, 3, 1, 1, 0, 0, 0.1f, 0.5f, false,
-                                                 [&] { ++calls; }, [&] { ++calls; });
+  for (int value : {0, -3})
+    effects->ShowItemsUI(
+        ItemResourceType::Coin, value, 3, 1, 1, 0, 0, 0.1f, 0.5f, false, [&] { ++calls; }, [&] { ++calls; });
   EXPECT_EQ(effects->countShowUI, 0);
   EXPECT_EQ(pools->CopyCount(ePoolName::ItemRewardUIShow), 0) << "no panel taken";
   Frames(120);
@@ -126,8 +130,8 @@ TEST_F(EffectsTest, NothingFliesForAValueOfZeroOrLessAndWithoutSetDataNothingIsS
   EXPECT_EQ(profile->Coin(), 0);
 
   bool done = false;
-  effects->ShowItemsUI(ItemResourceType::Coin, 4, 2, 1, 1, 0, 0, 0.1f, 0.3f, false, {}, [&] { done = true; }, true,
-                       false);
+  effects->ShowItemsUI(
+      ItemResourceType::Coin, 4, 2, 1, 1, 0, 0, 0.1f, 0.3f, false, {}, [&] { done = true; }, true, false);
   ASSERT_TRUE(FramesUntil([&] { return done; }, 600));
   EXPECT_EQ(profile->Coin(), 0) << "canSetData off: the profile keeps its balance";
   EXPECT_EQ(profile->CoinFake, 4) << "the shown balance still counts the icons";
@@ -159,8 +163,8 @@ TEST_F(EffectsTest, FiveFlightsOfTenIconsKeepThePoolAtThePreFillPlusThePeakInFli
 TEST_F(EffectsTest, StopAllEndsTheSequencesBetweenLaunches) {
   BuildEffectsScene();
   int landed = 0;
-  effects->ShowItemsUIWithStartPos(ItemResourceType::Coin, &effects->transform(), 10, 10, 1, 1, 0, 0, 0.5f, 0.2f,
-                                   false, [&] { ++landed; });
+  effects->ShowItemsUIWithStartPos(ItemResourceType::Coin, &effects->transform(), 10, 10, 1, 1, 0, 0, 0.5f, 0.2f, false,
+                                   [&] { ++landed; });
   Frames(2);
   effects->StopAll();
   EXPECT_EQ(effects->countShowUI, 0);
@@ -174,8 +178,9 @@ TEST_F(EffectsTest, WorldIconsFlyOnGameTimeBetweenTwoObjects) {
   Engine::GameObject* to = Engine::GameObject::Create("To");
   to->transform().localPosition = {4, 2, 0};
   int landed = 0, done = 0;
-  effects->ShowItemsSpriteToPos(ItemResourceType::Coin, &from->transform(), &to->transform(), 3, 1, 1, 0, 0, 0.2f,
-                                0.5f, [&] { ++landed; }, [&] { ++done; });
+  effects->ShowItemsSpriteToPos(
+      ItemResourceType::Coin, &from->transform(), &to->transform(), 3, 1, 1, 0, 0, 0.2f, 0.5f, [&] { ++landed; },
+      [&] { ++done; });
   Engine::Time::SetTimeScale(0);
   Frames(120);
   EXPECT_EQ(landed, 0) << "game time stands still";

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Canvas/CanvasManager.h"
-#include "EffectsFixture.h"
 #include "Effects/ItemSpendShowUIController.h"
+#include "EffectsFixture.h"
 #include "Foundation/Pooling/PoolAsset.h"
 #include "GameData/ItemResourceData.h"
 #include "Platform/Engine/Log.h"

@@ -54,12 +54,18 @@ TEST(GradientTest, ReadsFromJsonAndRefusesWhatIsNotAGradient) {
   std::string error;
   ASSERT_TRUE(Gradient::FromJson(nlohmann::json::parse(R"({"mode": 0,
       "colorKeys": [{"color": "#FF0000", "time": 0}, {"color": [0, 0, 1, 1], "time": 1}],
-      "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0.5, "time": 1}]})"), g, &error)) << error;
+      "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0.5, "time": 1}]})"),
+                                 g, &error))
+      << error;
   ExpectColor(g.Evaluate(0.5f), {0.5f, 0, 0.5f, 0.75f});
 
-  const char* bad[] = {R"([1, 2])", R"({"colorKeys": 3})", R"({"colorKeys": [{"time": 0}]})",
-                       R"({"colorKeys": [{"color": "#12345", "time": 0}]})", R"({"alphaKeys": [{"time": 0}]})",
-                       R"({"mode": 4})", R"({"colorKeys": [{"color": [1, 0, 0], "time": "soon"}]})"};
+  const char* bad[] = {R"([1, 2])",
+                       R"({"colorKeys": 3})",
+                       R"({"colorKeys": [{"time": 0}]})",
+                       R"({"colorKeys": [{"color": "#12345", "time": 0}]})",
+                       R"({"alphaKeys": [{"time": 0}]})",
+                       R"({"mode": 4})",
+                       R"({"colorKeys": [{"color": [1, 0, 0], "time": "soon"}]})"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     Gradient kept = Gradient::TwoColor({0, 0, 0}, {1, 1, 1});

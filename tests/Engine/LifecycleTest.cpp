@@ -56,9 +56,9 @@ TEST_F(LifecycleTest, StepOrderAcrossAHierarchyBuiltInOneScope) {
     EXPECT_TRUE(steps.empty()) << "nothing wakes while the build scope is open";
   }
   Frames(2);
-  std::vector<std::string> expected = {"P1:Awake", "P1:OnEnable", "P2:Awake", "P2:OnEnable", "C:Awake",
-                                       "C:OnEnable", "P1:Start", "P2:Start", "C:Start", "P1:Update",
-                                       "P2:Update", "C:Update", "P1:Update", "P2:Update", "C:Update"};
+  std::vector<std::string> expected = {"P1:Awake",   "P1:OnEnable", "P2:Awake",  "P2:OnEnable", "C:Awake",
+                                       "C:OnEnable", "P1:Start",    "P2:Start",  "C:Start",     "P1:Update",
+                                       "P2:Update",  "C:Update",    "P1:Update", "P2:Update",   "C:Update"};
   EXPECT_EQ(steps, expected);
 }
 

@@ -247,7 +247,8 @@ TEST(ServicesJsonText, NestingBeyondTheCapIsRefusedWithAReason) {
       {"seventy thousand arrays", Nested(70000), false},
       {"objects one past the cap", objects, false},
       {"brackets inside a string", "{\"a\": \"" + std::string(100000, '[') + "\"}", true},
-      {"escaped quote keeps the string open", R"({"a": "\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+      {"escaped quote keeps the string open",
+       R"({"a": "\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
       {"many shallow arrays side by side", "[" + siblings + "[]]", true},
   };
   for (const Case& c : cases) {

@@ -2,13 +2,13 @@
 #include <set>
 #include <string>
 
-#include "Support/SourceTree.h"
 #include "FirebaseServices/RemoteDefaults.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Storage.h"
 #include "RemoteStoreFixture.h"
+#include "Support/SourceTree.h"
 
 namespace RemoteStoreTests {
 namespace {
@@ -40,9 +40,8 @@ class DefaultsTest : public RemoteStoreTest {
 template <class Record>
 void ExpectExactMembers(const char* name) {
   SCOPED_TRACE(name);
-  std::optional<nlohmann::json> file =
-      Engine::Json::Parse(Engine::Storage::ReadAllText((kTables / "RemoteDefaults" / (std::string(name) + ".json")).string())
-                              .value_or(""));
+  std::optional<nlohmann::json> file = Engine::Json::Parse(
+      Engine::Storage::ReadAllText((kTables / "RemoteDefaults" / (std::string(name) + ".json")).string()).value_or(""));
   ASSERT_TRUE(file && file->is_object()) << "missing or not an object";
   Record record;
   ASSERT_TRUE(Engine::Json::TryRead(*file, record));
@@ -89,8 +88,10 @@ TEST_F(DefaultsTest, TheShippedDefaultsSuitTheDesktop) {
 TEST_F(DefaultsTest, AMissingOrMalformedDefaultLeavesAFreshRecordAndSaysSo) {
   TestSupport::TempDataDir root;
   std::filesystem::create_directories(std::filesystem::path(root.path()) / "RemoteDefaults");
-  ASSERT_TRUE(Engine::Storage::WriteAllText(root.File("RemoteDefaults/RateConfig.json"), R"({"CanShow": true, "CountShowGuessVoiceMode": 4})"));
-  ASSERT_TRUE(Engine::Storage::WriteAllText(root.File("RemoteDefaults/ShowAdConfig.json"), R"({"InterResetBeat": "yes"})"));
+  ASSERT_TRUE(Engine::Storage::WriteAllText(root.File("RemoteDefaults/RateConfig.json"),
+                                            R"({"CanShow": true, "CountShowGuessVoiceMode": 4})"));
+  ASSERT_TRUE(
+      Engine::Storage::WriteAllText(root.File("RemoteDefaults/ShowAdConfig.json"), R"({"InterResetBeat": "yes"})"));
   Engine::LogCapture log;
   FirebaseRemote* store = LoadFrom(root.path());
   EXPECT_EQ(store->rateConfigDF.CountShowGuessVoiceMode, 4);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "FirebaseServices/FirebaseMessaging.h"
-#include "Platform/Vendors/detail/Sha256.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Storage.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
+#include "Platform/Vendors/detail/Sha256.h"
 #include "RemoteStoreFixture.h"
 
 namespace RemoteStoreTests {
@@ -62,7 +62,8 @@ TEST_F(RemoteStoreTest, AConfigurationFileChangesTheLiveRecordsOnlyOnceTheDataIs
 }
 
 TEST_F(RemoteStoreTest, WindowsLineEndsReadTheSameAsPlainOnes) {
-  Serve(R"({"StoreConfig": "{\r\n  \"GooglePlayLinkGame\": \"https://example.org/a\r\",\r\n  \"ListVersion\": [\"0.1.0\"]\r\n}\r\n"})");
+  Serve(
+      R"({"StoreConfig": "{\r\n  \"GooglePlayLinkGame\": \"https://example.org/a\r\",\r\n  \"ListVersion\": [\"0.1.0\"]\r\n}\r\n"})");
   FirebaseRemote* store = MakeStore();
   ASSERT_TRUE(FramesUntilData());
   EXPECT_EQ(store->GetStoreConfig().GooglePlayLinkGame, "https://example.org/a");
@@ -128,12 +129,15 @@ TEST_F(RemoteStoreTest, FetchOutcomesAreLoggedAndTheDefaultsStillApply) {
     std::vector<std::string> lines;  // exact lines, or a prefix ending in "..."
   };
   const Case cases[] = {
-      {Firebase::Testing::FetchOutcome::Fault, 0,
+      {Firebase::Testing::FetchOutcome::Fault,
+       0,
        {"Tag Korvel log Fetch encountered an error.", "Tag Korvel log Fetch failed for unknown reason"}},
       {Firebase::Testing::FetchOutcome::Cancel, 0, {"Tag Korvel log Fetch canceled."}},
-      {Firebase::Testing::FetchOutcome::FinishPending, 0,
+      {Firebase::Testing::FetchOutcome::FinishPending,
+       0,
        {"Tag Korvel log Fetch completed successfully!", "Tag Korvel log Latest Fetch call still pending."}},
-      {Firebase::Testing::FetchOutcome::Server, 600,
+      {Firebase::Testing::FetchOutcome::Server,
+       600,
        {"Tag Korvel log Fetch encountered an error.", "Tag Korvel log Fetch throttled until ..."}},
   };
   for (const Case& c : cases) {
@@ -183,13 +187,24 @@ TEST_F(RemoteStoreTest, OnSetDefaultSeesEveryKeyInTableOrderAndMayAddItsOwn) {
   });
   FirebaseRemote* store = MakeStore();
   ASSERT_TRUE(FramesUntilData());
-  const std::vector<std::string> expected = {
-      "ApiInfor",       "FirebaseConfig",          "StoreConfig",
-      "GameRemote",     "SpinConfig",              "DailyRewardConfig",
-      "SkinConfig",     "IAPConfig",               "IAPId",
-      "BannerConfig",   "AudioAdsConfig",          "ItemBeatCharacterConfig",
-      "ItemBeatHorrorCharacterConfig", "ShowAdConfig", "MoreGameInPubScale",
-      "RateConfig",     "NativeAdFullConfig",      "NativeBannerConfig"};
+  const std::vector<std::string> expected = {"ApiInfor",
+                                             "FirebaseConfig",
+                                             "StoreConfig",
+                                             "GameRemote",
+                                             "SpinConfig",
+                                             "DailyRewardConfig",
+                                             "SkinConfig",
+                                             "IAPConfig",
+                                             "IAPId",
+                                             "BannerConfig",
+                                             "AudioAdsConfig",
+                                             "ItemBeatCharacterConfig",
+                                             "ItemBeatHorrorCharacterConfig",
+                                             "ShowAdConfig",
+                                             "MoreGameInPubScale",
+                                             "RateConfig",
+                                             "NativeAdFullConfig",
+                                             "NativeBannerConfig"};
   EXPECT_EQ(seen, expected);
   Firebase::ConfigValue added = Firebase::RemoteConfig::DefaultInstance().GetValue("moregameInfor");
   EXPECT_EQ(added.StringValue(), R"({"Moregames":[]})");

@@ -12,8 +12,7 @@ namespace {
 // What `thrumbo --print-remote --remote-config URL` prints, with a real server on the loopback address.
 TEST_F(RemoteStoreTest, PrintRemoteShowsTheServedRecordsOverTheAddress) {
   TestSupport::LoopbackHttpServer server;
-  server.Serve("/config.json",
-               200, R"({"ShowAdConfig": "{\"InterResetBeat\": true, \"TimeAutoShowInterGameBeat\": 75}",
+  server.Serve("/config.json", 200, R"({"ShowAdConfig": "{\"InterResetBeat\": true, \"TimeAutoShowInterGameBeat\": 75}",
                         "RateConfig": {"CanShow": false}})");
   Firebase::SetRemoteConfigUrl(server.Url("/config.json"));
 

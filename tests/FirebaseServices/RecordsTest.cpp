@@ -31,10 +31,7 @@ TEST(RemoteRecords, ListVersionDecidesWhetherANewerVersionExists) {
     bool newer;
   };
   const Case cases[] = {
-      {{}, "1.2", false},
-      {{"1.2"}, "1.2", false},
-      {{"1.2"}, "1.3", true},
-      {{"1.1", "1.2"}, "1.1", false},
+      {{}, "1.2", false},       {{"1.2"}, "1.2", false}, {{"1.2"}, "1.3", true}, {{"1.1", "1.2"}, "1.1", false},
       {{"1.2.0"}, "1.2", true},
   };
   for (const Case& c : cases) {

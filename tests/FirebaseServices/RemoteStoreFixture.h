@@ -20,7 +20,6 @@ using Korvel::FirebaseService::FirebaseRemote;
 
 class RemoteStoreTest : public TestSupport::EngineTest {
  protected:
-
   // A store with recognisable default records (the ones a test compares against).
   static FirebaseRemote* MakeStore() {
     Engine::BuildScope build;

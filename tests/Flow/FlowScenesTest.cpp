@@ -17,13 +17,13 @@
 #include "FirebaseServices/FirebaseMessaging.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Flow/HomeMenu.h"
-#include "Foundation/SaveData/SaveGameData.h"
 #include "Flow/ModeSelect.h"
 #include "Flow/Orientation.h"
 #include "Flow/RatePopup.h"
 #include "Flow/SettingPopup.h"
 #include "Flow/SplashMenu.h"
 #include "Flow/SplashSceneManager.h"
+#include "Foundation/SaveData/SaveGameData.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Engine/Application.h"
@@ -35,14 +35,14 @@
 #include "Platform/UI/Input.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
+#include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
 #include "Scenes/SceneRegistry.h"
-#include "Support/AnalyticsLines.h"
-#include "Platform/Vendors/Consent/Consent.h"
 #include "Startup/ConsentDecision.h"
 #include "Startup/GDPRPopup.h"
 #include "Startup/InternetChecker.h"
+#include "Support/AnalyticsLines.h"
 
 using namespace FlowTest;
 using Korvel::UIManager::CanvasManager;
@@ -256,8 +256,7 @@ TEST_F(FlowScenesTest, EachCardStartsTheBeatStageOnceInItsModeAndTheme) {
     EXPECT_EQ(loader->loadsStarted() - loadsBefore, 1) << c.card;
     EXPECT_EQ(Flow::SelectedMode(), c.mode) << c.card;
     EXPECT_EQ(GameData::stateSelect, c.theme) << c.card;
-    EXPECT_EQ(Flow::LastRequestedOrientation() == Engine::ScreenOrientation::LandscapeLeft, c.turnsLandscape)
-        << c.card;
+    EXPECT_EQ(Flow::LastRequestedOrientation() == Engine::ScreenOrientation::LandscapeLeft, c.turnsLandscape) << c.card;
   }
 }
 
@@ -469,9 +468,11 @@ TEST_F(FlowScenesTest, OfflineTheGameStopsBehindThePopupUntilARetryFindsTheNetwo
     if (line.value("name", "") != "game_screen") continue;
     const auto& p = line["params"];
     if (p.value("screen_open", "") == "PopupNoInternet") reports.push_back("shown");
-    if (p.value("button", "") == "BtnRetryNoInternet") reports.push_back("retry closing " + p.value("screen_close", ""));
+    if (p.value("button", "") == "BtnRetryNoInternet")
+      reports.push_back("retry closing " + p.value("screen_close", ""));
   }
-  EXPECT_EQ(reports, (std::vector<std::string>{"shown", "retry closing None", "retry closing PopupNoInternet", "shown"}));
+  EXPECT_EQ(reports,
+            (std::vector<std::string>{"shown", "retry closing None", "retry closing PopupNoInternet", "shown"}));
 }
 
 // A first run with a consent region: the form is up over the splash, game time stops, and Home waits for

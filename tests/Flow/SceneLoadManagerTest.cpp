@@ -144,13 +144,14 @@ TEST_F(SceneLoadManagerTest, ATransitionRequestNeverLoads) {
 
 TEST_F(SceneLoadManagerTest, ReleasingASceneKillsTweensAndResetsTheShownBalances) {
   MakeLoader();
-  GameData* profile = Engine::GameObject::Create("GameData", DontDestroy::Instance()->gameObject())
-                          ->AddComponent<GameData>();
+  GameData* profile =
+      Engine::GameObject::Create("GameData", DontDestroy::Instance()->gameObject())->AddComponent<GameData>();
   Frames(1);
   profile->SetCurrency(ItemResourceType::Coin, 120);
   profile->CoinFake = 5;  // a reward flight was counting up when the player left
   float value = 0;
-  Tween::To(Tween::Target::Pointer(&value), [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);
+  Tween::To(
+      Tween::Target::Pointer(&value), [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);
   Frames(1);
 
   loader->LoadSceneStart();  // a preload keeps everything running

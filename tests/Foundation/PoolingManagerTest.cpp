@@ -151,8 +151,8 @@ TEST_F(PoolingTest, PlacementRules) {
   parent->transform().localEulerAngles = {0, 0, 10};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BasePooling* copy = m->GetObject(ePoolName::ItemShowUI, c.parented ? parent : nullptr, {1, 2, 0}, c.scale,
-                                     c.rotation, 0);
+    BasePooling* copy =
+        m->GetObject(ePoolName::ItemShowUI, c.parented ? parent : nullptr, {1, 2, 0}, c.scale, c.rotation, 0);
     ASSERT_NE(copy, nullptr);
     Engine::Transform& t = copy->transform();
     EXPECT_EQ(copy->gameObject()->parent(), c.parented ? parent : m->Container(ePoolName::ItemShowUI));
@@ -166,8 +166,8 @@ TEST_F(PoolingTest, PlacementRules) {
     t.localEulerAngles = {0, 0, 99};
     t.localScale = {0.5f, 0.5f, 1};
     copy->Disable();
-    BasePooling* again = m->GetObject(ePoolName::ItemShowUI, c.parented ? parent : nullptr, {1, 2, 0}, c.scale,
-                                      c.rotation, 0);
+    BasePooling* again =
+        m->GetObject(ePoolName::ItemShowUI, c.parented ? parent : nullptr, {1, 2, 0}, c.scale, c.rotation, 0);
     EXPECT_EQ(again, copy);
     EXPECT_EQ(t.localScale, c.wantScale);
     EXPECT_NEAR(t.rotationZ(), c.wantWorldTurn, 1e-3);
@@ -220,8 +220,8 @@ TEST_F(PoolingTest, UndeclaredPoolsAreLearnedFromTheAppWideTableWithoutPreFill) 
 }
 
 TEST_F(PoolingTest, AMismatchedNameIsReadFromItsText) {
-  PoolingManager* m = MakeManager({{"a", ePoolName::ItemShowUI, {"Tests/PoolA"}, 0},
-                                   {"b", ePoolName::ItemShowSprite, {"Tests/PoolA"}, 0}});
+  PoolingManager* m = MakeManager(
+      {{"a", ePoolName::ItemShowUI, {"Tests/PoolA"}, 0}, {"b", ePoolName::ItemShowSprite, {"Tests/PoolA"}, 0}});
   BasePooling* copy = m->GetObject(ePoolName::ItemShowUI, nullptr, {}, {}, {}, 0);
   copy->poolName = ePoolName::ItemShowSprite;  // the number went stale; the text still says ItemShowUI
   copy->Disable();

@@ -127,17 +127,15 @@ TEST_P(DamagedFileTest, IsReplacedByTheDefaultWithTheTwoLogLines) {
   EXPECT_GT(lines[1].text.size(), std::string("Coin : ").size()) << "the failure's message follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest,
-                         ::testing::Values(DamageCase{"NotJson", "\x01\x02garbage"}, DamageCase{"Empty", ""},
-                                           DamageCase{"NoValue", R"({"other":5})"},
-                                           DamageCase{"WrongType", R"({"value":"five"})"},
-                                           DamageCase{"NullValue", R"({"value":null})"},
-                                           DamageCase{"NotAnObject", "[5]"},
-                                           DamageCase{"PastIntRange", R"({"value":2147483648})"},
-                                           DamageCase{"BelowIntRange", R"({"value":-2147483649})"},
-                                           DamageCase{"Fraction", R"({"value":1.5})"},
-                                           DamageCase{"HugeFloat", R"({"value":1e300})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFileTest,
+    ::testing::Values(DamageCase{"NotJson", "\x01\x02garbage"}, DamageCase{"Empty", ""},
+                      DamageCase{"NoValue", R"({"other":5})"}, DamageCase{"WrongType", R"({"value":"five"})"},
+                      DamageCase{"NullValue", R"({"value":null})"}, DamageCase{"NotAnObject", "[5]"},
+                      DamageCase{"PastIntRange", R"({"value":2147483648})"},
+                      DamageCase{"BelowIntRange", R"({"value":-2147483649})"},
+                      DamageCase{"Fraction", R"({"value":1.5})"}, DamageCase{"HugeFloat", R"({"value":1e300})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers that would wrap or round on reading are refused deep inside collections and of every width,
 // while edge values that fit, and floats that only lose digits, read as stored.

@@ -35,7 +35,8 @@ std::string Slurp(const fs::path& file) {
 
 std::map<std::string, std::string> DatFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& file : Engine::Storage::ListFiles(folder, ".dat")) files[fs::path(file).filename().string()] = Slurp(file);
+  for (const auto& file : Engine::Storage::ListFiles(folder, ".dat"))
+    files[fs::path(file).filename().string()] = Slurp(file);
   return files;
 }
 
@@ -68,7 +69,8 @@ TEST_F(SaveTortureTest, AWriterKilledAtRandomMomentsLeavesEveryFileOldOrNew) {
   start.ListCharacterBeatUnlockedID = Unlocked(1);
   GameDataControl::SaveAllData(start);
   const std::string coinFile = detail::FileName(eData::Coin, SaveUtility<int>::GetUDID());
-  const std::string listFile = detail::FileName(eData::ListCharacterBeatUnlockedID, SaveUtility<std::vector<int>>::GetUDID());
+  const std::string listFile =
+      detail::FileName(eData::ListCharacterBeatUnlockedID, SaveUtility<std::vector<int>>::GetUDID());
   auto others = DatFiles(dataDir.path());
   others.erase(coinFile);
   others.erase(listFile);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GameData/ProfileFixture.h"
 #include "Foundation/SaveData/SaveGameData.h"
+#include "GameData/ProfileFixture.h"
 #include "Platform/Engine/Log.h"
 
 using GameModeName = AnalyticID::GameModeName;
@@ -33,11 +33,16 @@ TEST_F(GameDataTest, FirstLaunchWritesEveryKeyWithItsDefault) {
   EXPECT_EQ(DatFileCount(), 39);
 
   const DefaultFile table[] = {
-      {"FirstOpen", R"({"value":false})"},         {"GDPR", R"({"value":true})"},
-      {"MasterVolume", R"({"value":1.0})"},        {"CurrentLevel", R"({"value":1})"},
-      {"ListLevelUnlockID", R"({"value":[0]})"},   {"DictLevelPlayInfoData", R"({"value":{"list":[]}})"},
-      {"TrySkinSelectedID", R"({"value":-1})"},    {"ListSkinUnlockedID", R"({"value":[0]})"},
-      {"DayLogin", R"({"value":1})"},              {"CountDownTimeSpin", R"({"value":-1.0})"},
+      {"FirstOpen", R"({"value":false})"},
+      {"GDPR", R"({"value":true})"},
+      {"MasterVolume", R"({"value":1.0})"},
+      {"CurrentLevel", R"({"value":1})"},
+      {"ListLevelUnlockID", R"({"value":[0]})"},
+      {"DictLevelPlayInfoData", R"({"value":{"list":[]}})"},
+      {"TrySkinSelectedID", R"({"value":-1})"},
+      {"ListSkinUnlockedID", R"({"value":[0]})"},
+      {"DayLogin", R"({"value":1})"},
+      {"CountDownTimeSpin", R"({"value":-1.0})"},
       {"ListCharacterBeatHorrorUnlockedID", R"({"value":[]})"},
   };
   for (const auto& row : table) EXPECT_EQ(Stored(row.member), row.json) << row.member;

@@ -52,7 +52,11 @@ TEST_F(TextDataTest, LabelsShowTheirValueAndFollowItThroughUpdateData) {
        "1.0M"},
       {TextType::Diamond, 0, 12345, [](GameData& p) { p.SetCurrency(ItemResourceType::Diamond, 0); }, "12.3K", "0"},
       // Changing the level posts nothing; the label catches up at the next UpdateData.
-      {TextType::Level, 0, 0, [](GameData& p) { p.SetCurrentLevel(7); p.AddCurrency(ItemResourceType::Skin, 1); },
+      {TextType::Level, 0, 0,
+       [](GameData& p) {
+         p.SetCurrentLevel(7);
+         p.AddCurrency(ItemResourceType::Skin, 1);
+       },
        "Level: 1", "Level: 7"},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "Ads/AdsFixture.h"
 #include "Analytics/IAnalytic.h"
 #include "Analytics/TrackingManager.h"
+#include "FirebaseServices/RemoteRecords.h"
 #include "MoreGames/APICallWebController.h"
 #include "MoreGames/MoreGameButton.h"
 #include "MoreGames/MoreGameFullManager.h"
@@ -17,7 +18,6 @@
 #include "MoreGames/MoreGamesServices.h"
 #include "MoreGames/MoregameItemUi.h"
 #include "MoreGames/MoregameManager.h"
-#include "FirebaseServices/RemoteRecords.h"
 #include "Platform/Engine/AndroidBridge.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
@@ -27,8 +27,8 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Web/WebRequest.h"
-#include "Support/LoopbackHttpServer.h"
 #include "Support/ImageBytes.h"
+#include "Support/LoopbackHttpServer.h"
 #include "Support/SourceTree.h"
 
 namespace MoreGamesTests {
@@ -43,7 +43,8 @@ class Journal : public Korvel::Analytics::IAnalytic {
   void Init(const std::vector<std::string>&) override {}
   void TrackEvent(const std::string& name, const Korvel::Analytics::Parameters& parameters) override {
     std::string entry = name;
-    for (const auto& [key, value] : parameters) entry += " " + key + "=" + KorvelSDK::Runtime::Analytics::TrackingValueText(value);
+    for (const auto& [key, value] : parameters)
+      entry += " " + key + "=" + KorvelSDK::Runtime::Analytics::TrackingValueText(value);
     lines_.push_back(entry);
   }
   void TrackEvent(const std::string& name) override { lines_.push_back(name); }
@@ -53,9 +54,13 @@ class Journal : public Korvel::Analytics::IAnalytic {
   std::vector<std::string>& lines_;
 };
 
-MoregameInfor Game(const std::string& name, const std::string& icon, const std::string& full = "", bool feature = false) {
-  return {.GameName = name, .IconLink = icon, .GameLink = "https://play.google.com/store/apps/details?id=com.example." + name,
-          .FullLink = full, .Feature = feature};
+MoregameInfor Game(const std::string& name, const std::string& icon, const std::string& full = "",
+                   bool feature = false) {
+  return {.GameName = name,
+          .IconLink = icon,
+          .GameLink = "https://play.google.com/store/apps/details?id=com.example." + name,
+          .FullLink = full,
+          .Feature = feature};
 }
 
 class MoreGamesTest : public AdsTests::AdsTest {
@@ -116,7 +121,8 @@ TEST_F(MoreGamesTest, TheFirstRunDownloadsEveryIconAndThePictureButShowsNoPromot
   server.Serve("/a.png", 200, TestSupport::PngBytes(64, 64), "image/png");
   server.Serve("/b.jpg", 200, TestSupport::JpegBytes(64, 64, 1, 2, 3), "image/jpeg");
   server.Serve("/full.png", 200, TestSupport::PngBytes(320, 180), "image/png");
-  Make(MoregameInfors{{Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/b.jpg"), server.Url("/full.png"), true)}});
+  Make(MoregameInfors{
+      {Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/b.jpg"), server.Url("/full.png"), true)}});
   Settle();
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(MoregameManager::kFirstOpenPreference), 1);
   EXPECT_TRUE(MoregameManager::IsMoregameLoaded);
@@ -179,8 +185,8 @@ TEST_P(InstalledGames, AreNeitherOfferedNorDownloaded) {
   Engine::Application::SetPlatformForTests(c.platform);
   Engine::AndroidBridge::SetInstalledPackagesForTests({"com.example.Beta"});
   Engine::LogCapture log;
-  Make(MoregameInfors{{Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/b.png")),
-                       Game("Gamma", server.Url("/c.png"))}});
+  Make(MoregameInfors{
+      {Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/b.png")), Game("Gamma", server.Url("/c.png"))}});
   Settle();
   std::vector<std::string> offered;
   for (const MoregameInfor& game : manager->moregameCanUse) offered.push_back(game.GameName);
@@ -254,7 +260,8 @@ TEST_F(MoreGamesTest, HostileIconsAndLinksAreRefused) {
 
 TEST_F(MoreGamesTest, TheStripShowsOnlyGamesWhoseIconArrived) {
   server.Serve("/a.png", 200, TestSupport::PngBytes(8, 8), "image/png");
-  Make(MoregameInfors{{Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/missing.png")), Game("Gamma", "")}});
+  Make(MoregameInfors{
+      {Game("Alpha", server.Url("/a.png")), Game("Beta", server.Url("/missing.png")), Game("Gamma", "")}});
   Settle();
   auto* strip = Engine::GameObject::Create("Strip")->AddComponent<MoregameScrollController>();
   strip->Rebuild();
@@ -278,7 +285,8 @@ TEST_F(MoreGamesTest, IconItemsFillTheirContainerAndOpenTheStorePageWithoutTheTr
   Settle();
   EXPECT_EQ(rect->sizeDelta(), (Engine::Vec2{270, 150}));
   std::vector<MoregameItemUi*> items;
-  for (int i = 0; i < container->childCount(); ++i) items.push_back(container->GetChild(i)->GetComponent<MoregameItemUi>());
+  for (int i = 0; i < container->childCount(); ++i)
+    items.push_back(container->GetChild(i)->GetComponent<MoregameItemUi>());
   ASSERT_EQ(items.size(), 2u);
   MoregameItemUi* alpha = items[0]->item.GameName == "Alpha" ? items[0] : items[1];
   EXPECT_EQ(alpha->nameText->text, "Alpha");
@@ -313,7 +321,8 @@ TEST_F(MoreGamesTest, CardListsOfUnequalLengthBuildNoCards) {
   Settle();  // the remote lists (empty here) are in first
   auto* cards = MoreGameInPubScale::Instance();
   ASSERT_NE(cards, nullptr);
-  cards->listDefaultMoreGamePubScale = {{.type = TypeSizeImgMoreGamePubScale::S960x268, .linkGame = "https://example.invalid/d"}};
+  cards->listDefaultMoreGamePubScale = {
+      {.type = TypeSizeImgMoreGamePubScale::S960x268, .linkGame = "https://example.invalid/d"}};
   cards->listImageLink = {"", "", ""};
   cards->listSizeImage = {"S728x592", "S960x268", "S728x592"};
   cards->listGameLink = {"a", "b", "c"};
@@ -378,7 +387,8 @@ TEST_F(MoreGamesTest, ALongBodyIsLoggedOnlyInPart) {
   Make(MoregameInfors{});
   Engine::LogCapture log;
   bool ok = false;
-  APICallWebController::Instance()->GetRequest(server.Url("/doc.json"), [&](bool success, const std::string&) { ok = success; });
+  APICallWebController::Instance()->GetRequest(server.Url("/doc.json"),
+                                               [&](bool success, const std::string&) { ok = success; });
   Settle();
   EXPECT_TRUE(ok);
   EXPECT_TRUE(log.ContainsSubstring("doc.json:\nReceived: aaaa"));

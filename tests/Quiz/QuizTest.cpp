@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "Audio/AudioManager.h"
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
+#include "Audio/AudioManager.h"
 #include "Audio/AudioObjectController.h"
 #include "Canvas/PopupAnimatorController.h"
 #include "Foundation/Random.h"
@@ -237,7 +237,8 @@ TEST_F(VoiceQuizTest, PlayAgainReplaysTheSameCharacterAndSkipMovesOnWithItCrosse
   WrongCard()->MainBtnClick();
   Run(3.1);
   ASSERT_TRUE(Showing(eUIName::GuessVoiceLosePopup));
-  auto* lose = dynamic_cast<Quiz::QuizLosePopup*>(CanvasManager::Instance()->FindEnabling(eUIName::GuessVoiceLosePopup));
+  auto* lose =
+      dynamic_cast<Quiz::QuizLosePopup*>(CanvasManager::Instance()->FindEnabling(eUIName::GuessVoiceLosePopup));
   lose->PlayAgainBtnClickAction();
   Run(0.5);
   EXPECT_FALSE(Showing(eUIName::GuessVoiceLosePopup));
@@ -271,7 +272,8 @@ TEST_F(VoiceQuizTest, MovingOnFromTheEighthQuestionReportsTheFullCycleThenTheNew
     const std::string name = line.value("name", "");
     if (name == "select_mode" || name == "answer_full_question") {
       const auto& p = line["params"];
-      events.push_back(name + " " + std::to_string(p.contains("times") ? p["times"].get<int>() : p["times_play"].get<int>()));
+      events.push_back(name + " " +
+                       std::to_string(p.contains("times") ? p["times"].get<int>() : p["times_play"].get<int>()));
     }
   }
   EXPECT_EQ(events, (std::vector<std::string>{"select_mode 1", "answer_full_question 1", "select_mode 2"}));

@@ -26,12 +26,11 @@ struct Rig {
   std::vector<std::pair<int, std::string>> timed;  // (frame, notice)
 
   Rig() {
-    state.AddListener({[this](TrackEntry& e) { Note("start:" + e.animation().name); },
-                       [this](TrackEntry& e) { Note("complete:" + e.animation().name); },
-                       [this](TrackEntry& e) { Note("end:" + e.animation().name); },
-                       [this](TrackEntry& e, const Skeletal::Event& ev) {
-                         Note("event:" + e.animation().name + ":" + ev.name);
-                       }});
+    state.AddListener(
+        {[this](TrackEntry& e) { Note("start:" + e.animation().name); },
+         [this](TrackEntry& e) { Note("complete:" + e.animation().name); },
+         [this](TrackEntry& e) { Note("end:" + e.animation().name); },
+         [this](TrackEntry& e, const Skeletal::Event& ev) { Note("event:" + e.animation().name + ":" + ev.name); }});
   }
   void Note(std::string text) {
     timed.emplace_back(frame, text);
@@ -63,7 +62,9 @@ TEST(AnimationStateTest, FirstUse) {
 
 TEST(AnimationStateTest, BezierKeyFollowsItsCurve) {
   // The first swing key eases with control points (1/3, 0) and (2/3, 1): x(s) = s, y(s) = 3s² − 2s³.
-  struct Case { float time, fraction; };
+  struct Case {
+    float time, fraction;
+  };
   for (Case c : {Case{0.125f, 0.15625f}, Case{0.25f, 0.5f}, Case{0.375f, 0.84375f}}) {
     Rig rig;
     rig.state.SetAnimation(0, "swing", false);
@@ -130,9 +131,9 @@ TEST(AnimationStateTest, HigherTracksOverrideWhereTheyKey) {
   rig.state.SetAnimation(0, "swing", true);
   rig.state.SetAnimation(1, "pose", true);
   rig.Step(0.5f);
-  EXPECT_NEAR(rig.Upper(), kUpperSetup + 30, 1e-4f);                        // pose's, swing's is 30 too
-  EXPECT_NEAR(rig.skeleton.FindBone("lower")->x, 3 + 5, 1e-4f);             // swing's translate shows
-  EXPECT_NEAR(rig.skeleton.FindBone("lower")->scaleX, 2, 1e-4f);            // pose's scale
+  EXPECT_NEAR(rig.Upper(), kUpperSetup + 30, 1e-4f);              // pose's, swing's is 30 too
+  EXPECT_NEAR(rig.skeleton.FindBone("lower")->x, 3 + 5, 1e-4f);   // swing's translate shows
+  EXPECT_NEAR(rig.skeleton.FindBone("lower")->scaleX, 2, 1e-4f);  // pose's scale
   rig.Step(0.25f);
   EXPECT_NEAR(rig.Upper(), kUpperSetup + 30, 1e-4f);  // swing is at +15 now; track 1 still holds +30
 }
@@ -157,14 +158,13 @@ TEST_P(CompleteTest, FiresOncePerLoopAtTheRightFrame) {
   EXPECT_EQ(rig.FramesOf("complete:swing"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, CompleteTest,
-    ::testing::Values(CompleteCase{"entry_x2", 2, 1, true, 95, {30, 60, 90}},
-                      CompleteCase{"state_x2", 1, 2, true, 95, {30, 60, 90}},
-                      CompleteCase{"both_x2", 2, 2, true, 50, {15, 30, 45}},
-                      CompleteCase{"half_speed", 0.5f, 1, true, 250, {120, 240}},
-                      CompleteCase{"once_x2", 2, 1, false, 95, {30}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Speeds, CompleteTest,
+                         ::testing::Values(CompleteCase{"entry_x2", 2, 1, true, 95, {30, 60, 90}},
+                                           CompleteCase{"state_x2", 1, 2, true, 95, {30, 60, 90}},
+                                           CompleteCase{"both_x2", 2, 2, true, 50, {15, 30, 45}},
+                                           CompleteCase{"half_speed", 0.5f, 1, true, 250, {120, 240}},
+                                           CompleteCase{"once_x2", 2, 1, false, 95, {30}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct EventCase {
   const char* label;
@@ -187,14 +187,13 @@ TEST_P(EventTest, FiresOnceWhenPlaybackPassesIt) {
   EXPECT_EQ(rig.FramesOf("event:swing:step"), c.stepFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, EventTest,
-    ::testing::Values(EventCase{"jump_over", 0.3f, 3, {2}},         // 0.3, 0.6 (passes 0.5), 0.9
-                      EventCase{"land_on", 0.25f, 3, {2}},          // 0.25, 0.5 (on it), 0.75
-                      EventCase{"next_loop", 0.7f, 3, {1, 3}},      // 0.7, 1.4, 2.1 (passes 1.5)
-                      EventCase{"whole_loop", 1.6f, 1, {1, 1}},     // passes 0.5 and 1.5 in one step
-                      EventCase{"sixty_fps", kFrame, 65, {30}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Steps, EventTest,
+                         ::testing::Values(EventCase{"jump_over", 0.3f, 3, {2}},      // 0.3, 0.6 (passes 0.5), 0.9
+                                           EventCase{"land_on", 0.25f, 3, {2}},       // 0.25, 0.5 (on it), 0.75
+                                           EventCase{"next_loop", 0.7f, 3, {1, 3}},   // 0.7, 1.4, 2.1 (passes 1.5)
+                                           EventCase{"whole_loop", 1.6f, 1, {1, 1}},  // passes 0.5 and 1.5 in one step
+                                           EventCase{"sixty_fps", kFrame, 65, {30}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AnimationStateTest, EventAtZeroFiresAtStartAndEveryLoop) {
   Rig rig;
@@ -288,9 +287,7 @@ TEST(AnimationStateTest, EveryEntryEndsExactlyOnce) {
 
 TEST(AnimationStateTest, CallbacksMayChangeTracks) {
   Rig rig;
-  rig.state.SetAnimation(0, "wave", false)->onComplete = [&](TrackEntry&) {
-    rig.state.SetAnimation(0, "pose", true);
-  };
+  rig.state.SetAnimation(0, "wave", false)->onComplete = [&](TrackEntry&) { rig.state.SetAnimation(0, "pose", true); };
   rig.Step(0.5f);
   EXPECT_EQ(rig.state.GetCurrent(0)->animation().name, "pose");
   rig.Step(kFrame);

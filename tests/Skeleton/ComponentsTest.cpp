@@ -46,7 +46,8 @@ TEST_F(ComponentsTest, WorldSkeletonPlaysAndDrawsThroughItsRenderer) {
   ASSERT_NE(s->meshRenderer(), nullptr);
   EXPECT_EQ(s->skeleton()->skin()->name(), "S0");
   std::vector<std::string> events;
-  s->state()->AddListener({.event = [&](Skeletal::TrackEntry&, const Skeletal::Event& e) { events.push_back(e.name); }});
+  s->state()->AddListener(
+      {.event = [&](Skeletal::TrackEntry&, const Skeletal::Event& e) { events.push_back(e.name); }});
   Frames(30);  // 0.5 s: swing at its peak
   EXPECT_NEAR(s->skeleton()->FindBone("upper")->rotation, -90 + 30, 1e-3f);
   EXPECT_EQ(events, (std::vector<std::string>{"step"}));  // "tick" fired while initialising, unheard

@@ -1,18 +1,18 @@
 // Reading the skeleton format: from the resource store, and the mistakes it refuses.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
-#include "Support/SourceTree.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Skeleton/Skeleton.h"
 #include "Platform/Skeleton/SkeletonData.h"
 #include "SkeletonFixture.h"
+#include "Support/SourceTree.h"
 
 namespace {
 
@@ -71,22 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"slot_bone", [](json& j) { j["slots"][0]["bone"] = "tail"; }, "unknown bone \"tail\""},
         Damage{"region", [](json& j) { j["skins"]["S0"]["hat"]["hat"]["region"] = "cap"; }, "unknown region \"cap\""},
         Damage{"region_outside", [](json& j) { j["atlas"]["regions"]["body"]["x"] = 60; }, "outside the atlas"},
-        Damage{"region_end_past_int", [](json& j) {
+        Damage{"region_end_past_int",
+               [](json& j) {
                  j["atlas"]["regions"]["body"]["x"] = 2147483600;
                  j["atlas"]["regions"]["body"]["width"] = 100;
-               }, "outside the atlas"},
+               },
+               "outside the atlas"},
         Damage{"region_width_past_int", [](json& j) { j["atlas"]["regions"]["body"]["width"] = 4294967296.0; },
                "outside the atlas"},
         Damage{"region_negative_height", [](json& j) { j["atlas"]["regions"]["body"]["height"] = -5; },
                "outside the atlas"},
         Damage{"atlas_huge", [](json& j) { j["atlas"]["width"] = 3000000000.0; }, "\"width\" and \"height\""},
         Damage{"colour", [](json& j) { j["slots"][0]["color"] = "red"; }, "colour \"red\""},
-        Damage{"bezier_x", [](json& j) { j["animations"]["swing"]["bones"]["upper"]["rotate"][0]["curve"] =
-                                             json::array({1.5, 0, 0.5, 1}); }, "0-1"},
+        Damage{"bezier_x",
+               [](json& j) {
+                 j["animations"]["swing"]["bones"]["upper"]["rotate"][0]["curve"] = json::array({1.5, 0, 0.5, 1});
+               },
+               "0-1"},
         Damage{"same_time", [](json& j) { j["animations"]["swing"]["bones"]["upper"]["rotate"][1]["time"] = 0; },
                "same time"},
-        Damage{"draw_order", [](json& j) { j["animations"]["wave"]["drawOrder"][0]["order"] =
-                                               json::array({"hand", "hand", "body", "fx"}); }, "every slot once"},
+        Damage{"draw_order",
+               [](json& j) {
+                 j["animations"]["wave"]["drawOrder"][0]["order"] = json::array({"hand", "hand", "body", "fx"});
+               },
+               "every slot once"},
         Damage{"anim_bone", [](json& j) { j["animations"]["pose"]["bones"]["tail"] = json::object(); },
                "unknown bone \"tail\""}),
     [](const auto& info) { return std::string(info.param.label); });

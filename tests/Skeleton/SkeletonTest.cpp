@@ -64,9 +64,9 @@ TEST(SkeletonTest, LocalPoseChangesReachChildren) {
 struct SkinCase {
   const char* label;
   std::vector<std::string> names;
-  const char* hatRegion;   // region the "hat" attachment shows, "" = nothing
-  const char* gloveRegion; // region of "glove" in the hand slot, "" = absent
-  const char* handRegion;  // region of "hand" in the hand slot
+  const char* hatRegion;    // region the "hat" attachment shows, "" = nothing
+  const char* gloveRegion;  // region of "glove" in the hand slot, "" = absent
+  const char* handRegion;   // region of "hand" in the hand slot
   std::vector<std::string> missing;
 };
 

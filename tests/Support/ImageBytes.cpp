@@ -1,8 +1,8 @@
 #include "Support/ImageBytes.h"
 
+#include <jpeglib.h>
 #include <png.h>
 #include <cstdio>
-#include <jpeglib.h>
 
 #include <stdexcept>
 #include <vector>

@@ -31,7 +31,8 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // listen_after_bind flips is_running as it enters its accept loop; connections queue on the bound socket
   // meanwhile, so this wait is only for a clean stop.
-  for (int i = 0; i < 500 && !impl_->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 500 && !impl_->server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -71,15 +72,16 @@ void LoopbackHttpServer::ServeChunked(const std::string& path, std::size_t bytes
   Impl* impl = impl_.get();
   impl_->server.Get(path, [impl, path, bytes, contentType](const httplib::Request&, httplib::Response& res) {
     impl->Count(path);
-    res.set_chunked_content_provider(contentType, [bytes, sent = std::size_t(0)](size_t, httplib::DataSink& sink) mutable {
-      if (sent >= bytes) {
-        sink.done();
-        return true;
-      }
-      std::string chunk(std::min<std::size_t>(64 * 1024, bytes - sent), 'x');
-      sent += chunk.size();
-      return sink.write(chunk.data(), chunk.size());
-    });
+    res.set_chunked_content_provider(contentType,
+                                     [bytes, sent = std::size_t(0)](size_t, httplib::DataSink& sink) mutable {
+                                       if (sent >= bytes) {
+                                         sink.done();
+                                         return true;
+                                       }
+                                       std::string chunk(std::min<std::size_t>(64 * 1024, bytes - sent), 'x');
+                                       sent += chunk.size();
+                                       return sink.write(chunk.data(), chunk.size());
+                                     });
   });
 }
 
@@ -87,18 +89,19 @@ void LoopbackHttpServer::ServeStalled(const std::string& path, double seconds) {
   Impl* impl = impl_.get();
   impl_->server.Get(path, [impl, path, seconds](const httplib::Request&, httplib::Response& res) {
     impl->Count(path);
-    res.set_chunked_content_provider("application/json", [impl, seconds, started = false](size_t, httplib::DataSink& sink) mutable {
-      if (!started) {
-        started = true;
-        return sink.write("{", 1);
-      }
-      auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-      while (!impl->stopping.load() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      sink.done();
-      return true;
-    });
+    res.set_chunked_content_provider(
+        "application/json", [impl, seconds, started = false](size_t, httplib::DataSink& sink) mutable {
+          if (!started) {
+            started = true;
+            return sink.write("{", 1);
+          }
+          auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+          while (!impl->stopping.load() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          sink.done();
+          return true;
+        });
   });
 }
 
@@ -106,9 +109,9 @@ void LoopbackHttpServer::ServeEcho(const std::string& path) {
   Impl* impl = impl_.get();
   auto echo = [impl, path](const httplib::Request& req, httplib::Response& res) {
     impl->Count(path);
-    res.set_content(req.method + "|" + req.get_header_value("X-Test") + "|" + req.get_header_value("Content-Type") +
-                        "|" + req.body,
-                    "text/plain");
+    res.set_content(
+        req.method + "|" + req.get_header_value("X-Test") + "|" + req.get_header_value("Content-Type") + "|" + req.body,
+        "text/plain");
   };
   impl_->server.Get(path, echo);
   impl_->server.Post(path, echo);

@@ -39,9 +39,8 @@ TEST_F(FrameLoopTest, GameTimeHaltsAtTimeScaleZeroBesideAnUnscaledTween) {
   GameObject* game = GameObject::Create("game");
   GameObject* button = GameObject::Create("button");
   Tween::Scale(game->transform(), 2.0f, 0.5f).SetEase(Ease::Linear);
-  Tween::Handle press = Tween::Scale(button->transform(), Vec3{0.9f, 0.9f, 1}, 0.05f)
-                            .SetEase(Ease::Linear)
-                            .SetUnscaledTime();
+  Tween::Handle press =
+      Tween::Scale(button->transform(), Vec3{0.9f, 0.9f, 1}, 0.05f).SetEase(Ease::Linear).SetUnscaledTime();
   Engine::Time::SetTimeScale(0);
   Frames(20);
   EXPECT_EQ(game->transform().localScale, (Vec3{1, 1, 1}));

@@ -16,8 +16,9 @@ struct Point {
 };
 
 Tween::Handle Move(float& value, float end, float duration) {
-  return Tween::To(Tween::Target::Pointer(&value), [&value] { return value; }, [&value](float v) { value = v; },
-                   end, duration)
+  return Tween::To(
+             Tween::Target::Pointer(&value), [&value] { return value; }, [&value](float v) { value = v; }, end,
+             duration)
       .SetEase(Ease::Linear);
 }
 
@@ -118,9 +119,8 @@ TEST_F(SequenceTest, ChildCallbacksRunAsTheTimelinePassesThem) {
   float a = 0, b = 0;
   std::vector<std::string> order;
   Tween::NewSequence()
-      .Append(Move(a, 1, 0.5f).OnStart([&] { order.push_back("a start"); }).OnComplete([&] {
-        order.push_back("a done");
-      }))
+      .Append(
+          Move(a, 1, 0.5f).OnStart([&] { order.push_back("a start"); }).OnComplete([&] { order.push_back("a done"); }))
       .Append(Move(b, 1, 0.5f).OnStart([&] { order.push_back("b start"); }))
       .OnComplete([&] { order.push_back("sequence done"); });
   Frames(6, 0.2);

@@ -16,8 +16,12 @@ struct Body {
   Vec3 p{};
 };
 
-auto Get(Body& b) { return [&b] { return b.p; }; }
-auto Set(Body& b) { return [&b](Vec3 v) { b.p = v; }; }
+auto Get(Body& b) {
+  return [&b] { return b.p; };
+}
+auto Set(Body& b) {
+  return [&b](Vec3 v) { b.p = v; };
+}
 
 // Uneven frames, as a real frame loop gives them.
 void UnevenFrames(double seconds, std::vector<Vec3>* seen, Body& body) {
@@ -39,8 +43,8 @@ struct ShakeCase {
 };
 
 TEST_F(TweenTest, AShakeEndsExactlyAtItsStartValue) {
-  const ShakeCase cases[] = {{"fading", true, 90, 10}, {"steady", false, 90, 10}, {"straight", true, 0, 25},
-                             {"wild", false, 180, 7}};
+  const ShakeCase cases[] = {
+      {"fading", true, 90, 10}, {"steady", false, 90, 10}, {"straight", true, 0, 25}, {"wild", false, 180, 7}};
   const Vec3 start{3.3f, -1.7f, 0.1f};
   const Vec3 strength{2, 1, 0.5f};
   for (const ShakeCase& c : cases) {
@@ -104,7 +108,7 @@ TEST_F(TweenTest, APunchGoesOutFirstAndSettlesOnItsStart) {
     lowest = std::min(lowest, v.x);
     EXPECT_EQ(v.y, 1);
   }
-  EXPECT_NEAR(highest, 1.5f, 0.02f);         // the first stroke reaches the full punch
+  EXPECT_NEAR(highest, 1.5f, 0.02f);                    // the first stroke reaches the full punch
   EXPECT_NEAR(lowest, 1 - 0.5f * 0.5f * 8 / 9, 0.03f);  // the second swings back by elasticity × its fade
 }
 
@@ -126,8 +130,8 @@ TEST_F(TweenTest, ACatmullRomPathPassesThroughEveryPoint) {
   Body body;
   body.p = {0, 0, 0};
   std::vector<Vec3> seen;
-  Tween::Handle h = Tween::FollowPath(Tween::Target::Pointer(&body), Get(body), Set(body), points, 2.0f,
-                                      PathType::CatmullRom);
+  Tween::Handle h =
+      Tween::FollowPath(Tween::Target::Pointer(&body), Get(body), Set(body), points, 2.0f, PathType::CatmullRom);
   const double dt = 1.0 / 500;
   for (int i = 0; i < 1000; ++i) {
     Step(dt);
@@ -175,8 +179,9 @@ TEST(PathShape, MeasuredDistancesLandExactlyOnThePoints) {
 
 TEST_F(TweenTest, RelativePathsAndSpeedBasedPathsOnVec2) {
   Vec2 at{10, 10};
-  Tween::Handle h = Tween::FollowPath(Tween::Target::Pointer(&at), [&] { return at; }, [&](Vec2 v) { at = v; },
-                                      std::vector<Vec2>{{3, 0}, {3, 4}}, 2.0f, PathType::Linear)
+  Tween::Handle h = Tween::FollowPath(
+                        Tween::Target::Pointer(&at), [&] { return at; }, [&](Vec2 v) { at = v; },
+                        std::vector<Vec2>{{3, 0}, {3, 4}}, 2.0f, PathType::Linear)
                         .SetRelative()
                         .SetSpeedBased();  // 7 units at 2 a second
   Step(1.5);

@@ -153,7 +153,8 @@ TEST_F(TargetTest, TargetsCompareByAddressOrId) {
   EXPECT_TRUE(Tween::Target(o) == Tween::Target::Pointer(o));
   EXPECT_FALSE(Tween::Target::Id(1) == Tween::Target::Id(2));
   float value = 0;
-  Tween::FromTo(Tween::Target::Id(42), [&](float v) { value = v; }, 0.0f, 1.0f, 1);
+  Tween::FromTo(
+      Tween::Target::Id(42), [&](float v) { value = v; }, 0.0f, 1.0f, 1);
   EXPECT_EQ(Tween::Count(Tween::Target::Id(42)), 1);
   EXPECT_EQ(Tween::Kill(Tween::Target::Id(42)), 1);
 }

@@ -21,8 +21,8 @@ struct Box {
 };
 
 Tween::Handle Linear(Box& box, float end, float duration) {
-  return Tween::To(Tween::Target::Pointer(&box), [&box] { return box.x; }, [&box](float v) { box.x = v; }, end,
-                   duration)
+  return Tween::To(
+             Tween::Target::Pointer(&box), [&box] { return box.x; }, [&box](float v) { box.x = v; }, end, duration)
       .SetEase(Ease::Linear);
 }
 
@@ -51,7 +51,8 @@ TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsNotWhenItIsMade) {
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
   Box box;
-  Tween::To(Tween::Target::Pointer(&box), [&] { return box.x; }, [&](float v) { box.x = v; }, 1.0f, 1);
+  Tween::To(
+      Tween::Target::Pointer(&box), [&] { return box.x; }, [&](float v) { box.x = v; }, 1.0f, 1);
   Step(0.5);
   EXPECT_FLOAT_EQ(box.x, 0.75f);
 }
@@ -74,9 +75,8 @@ TEST_F(TweenTest, LoopsOfEachTypeOverThreeCycles) {
     Tween::Manager::Reset();
     Box box;
     int steps = 0, completes = 0;
-    Tween::Handle h = Linear(box, 1, 1).SetLoops(3, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-      ++completes;
-    });
+    Tween::Handle h =
+        Linear(box, 1, 1).SetLoops(3, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
     double now = 0;
     for (auto [time, expected] : c.samples) {
       Step(time - now);
@@ -151,8 +151,9 @@ TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
   EXPECT_FALSE(h.IsActive());
 
   // Vectors measure the straight distance: (3, 4) is 5 units, at 2 a second 2.5 s.
-  Tween::Handle v = Tween::To(Tween::Target::Pointer(&box), [&] { return box.p; }, [&](Engine::Vec2 p) { box.p = p; },
-                              Engine::Vec2{3, 4}, 2)
+  Tween::Handle v = Tween::To(
+                        Tween::Target::Pointer(&box), [&] { return box.p; }, [&](Engine::Vec2 p) { box.p = p; },
+                        Engine::Vec2{3, 4}, 2)
                         .SetSpeedBased()
                         .SetEase(Ease::Linear);
   Step(1.0);
@@ -180,7 +181,8 @@ TEST_F(TweenTest, RelativeEndsAndGivenStarts) {
 
 TEST_F(TweenTest, FromToNeedsNoGetterAndSnappingRounds) {
   std::vector<float> seen;
-  Tween::FromTo(Tween::Target::Id(7), [&](float v) { seen.push_back(v); }, 10.0f, 20.0f, 1)
+  Tween::FromTo(
+      Tween::Target::Id(7), [&](float v) { seen.push_back(v); }, 10.0f, 20.0f, 1)
       .SetEase(Ease::Linear)
       .SetSnapping();
   Frames(4, 0.27);
@@ -315,7 +317,8 @@ TEST_F(TweenTest, MisuseIsRefusedWithAHint) {
       {"a negative duration plays as 0", [](Box& b) { Linear(b, 1, -2); }},
       {"SetSpeedBased works on moves, jumps and paths only",
        [](Box& b) {
-         Tween::Shake(Tween::Target::Pointer(&b), [&b] { return b.x; }, [&b](float v) { b.x = v; }, 1, 1.0f)
+         Tween::Shake(
+             Tween::Target::Pointer(&b), [&b] { return b.x; }, [&b](float v) { b.x = v; }, 1, 1.0f)
              .SetSpeedBased();
        }},
       {"cannot join a sequence", [](Box& b) { Tween::NewSequence().Append(Linear(b, 1, 2).SetSpeedBased()); }},

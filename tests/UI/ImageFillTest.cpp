@@ -41,7 +41,7 @@ struct FillCase {
   int origin;
   bool clockwise;
   float amount;
-  float area;              // of the 200 x 100 rectangle centred on the pivot: x −100..100, y −50..50
+  float area;                    // of the 200 x 100 rectangle centred on the pivot: x −100..100, y −50..50
   float minX, maxX, minY, maxY;  // extent of the filled part (ignored when nothing is drawn)
 };
 

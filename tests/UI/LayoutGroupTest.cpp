@@ -12,20 +12,36 @@ struct GridCase {
   GridLayoutGroup::Corner corner;
   GridLayoutGroup::StartAxis axis;
   TextAnchor alignment;
-  Vec2 thirdCell;   // bottom-left corner of child 2 in screen space
-  Vec2 fifthCell;   // child 4
+  Vec2 thirdCell;  // bottom-left corner of child 2 in screen space
+  Vec2 fifthCell;  // child 4
 };
 
 // The grid's rectangle: x 0..400, y 0..300; cells 100 x 50, spacing 10 x 5, two columns, padding 5.
 const GridCase kGridCases[] = {
-    {"upper_left_rows", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::StartAxis::Horizontal,
-     TextAnchor::UpperLeft, {5, 190}, {5, 135}},
-    {"upper_right_rows", GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::StartAxis::Horizontal,
-     TextAnchor::UpperLeft, {115, 190}, {115, 135}},
-    {"lower_left_rows", GridLayoutGroup::Corner::LowerLeft, GridLayoutGroup::StartAxis::Horizontal,
-     TextAnchor::UpperLeft, {5, 190}, {5, 245}},
-    {"centred", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::StartAxis::Horizontal,
-     TextAnchor::MiddleCenter, {95, 125}, {95, 70}},
+    {"upper_left_rows",
+     GridLayoutGroup::Corner::UpperLeft,
+     GridLayoutGroup::StartAxis::Horizontal,
+     TextAnchor::UpperLeft,
+     {5, 190},
+     {5, 135}},
+    {"upper_right_rows",
+     GridLayoutGroup::Corner::UpperRight,
+     GridLayoutGroup::StartAxis::Horizontal,
+     TextAnchor::UpperLeft,
+     {115, 190},
+     {115, 135}},
+    {"lower_left_rows",
+     GridLayoutGroup::Corner::LowerLeft,
+     GridLayoutGroup::StartAxis::Horizontal,
+     TextAnchor::UpperLeft,
+     {5, 190},
+     {5, 245}},
+    {"centred",
+     GridLayoutGroup::Corner::UpperLeft,
+     GridLayoutGroup::StartAxis::Horizontal,
+     TextAnchor::MiddleCenter,
+     {95, 125},
+     {95, 70}},
 };
 
 class GridTable : public UITest::UIFixture, public ::testing::WithParamInterface<GridCase> {};

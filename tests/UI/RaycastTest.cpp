@@ -45,7 +45,7 @@ TEST_F(RaycastTest, OverlapsComeFrontToBackAndRespectTargetsGroupsAndMasks) {
   EXPECT_EQ(HitNames({160, 160}), (Names{"Front", "Back"}));  // the decoration above them is skipped
   EXPECT_EQ(HitNames({350, 350}), (Names{"Back"}));           // the group blocks nothing
   EXPECT_EQ(HitNames({550, 50}), (Names{"Masked"}));
-  EXPECT_EQ(HitNames({650, 50}), (Names{}));                  // masked away
+  EXPECT_EQ(HitNames({650, 50}), (Names{}));  // masked away
   group->blocksRaycasts = true;
   EXPECT_EQ(HitNames({350, 350}), (Names{"InGroup", "Back"}));
   // Sibling order is drawing order: moving Back last puts it in front.

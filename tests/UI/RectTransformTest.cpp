@@ -22,8 +22,26 @@ const AnchorCase kCases[] = {
     {"top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, 1, 0, {665, 505, 100, 50}, {1145, 625, 100, 50}},
     {"stretch-x", {0, .5f}, {1, .5f}, {.5f, .5f}, {0, 10}, {-20, 40}, 1, 0, {20, 280, 740, 40}, {20, 340, 1220, 40}},
     {"stretch-all", {0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0}, 1, 0, {10, 20, 760, 540}, {10, 20, 1240, 660}},
-    {"half-scaled-2", {.25f, .25f}, {.75f, .75f}, {.5f, .5f}, {0, 0}, {0, 0}, 2, 0, {10, 20, 760, 540}, {10, 20, 1240, 660}},
-    {"turned-90", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, 1, 90, {365, 240, 50, 100}, {605, 300, 50, 100}},
+    {"half-scaled-2",
+     {.25f, .25f},
+     {.75f, .75f},
+     {.5f, .5f},
+     {0, 0},
+     {0, 0},
+     2,
+     0,
+     {10, 20, 760, 540},
+     {10, 20, 1240, 660}},
+    {"turned-90",
+     {.5f, .5f},
+     {.5f, .5f},
+     {.5f, .5f},
+     {0, 0},
+     {100, 50},
+     1,
+     90,
+     {365, 240, 50, 100},
+     {605, 300, 50, 100}},
 };
 
 void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
@@ -57,13 +75,12 @@ TEST_P(AnchorTable, WorldCornersFollowAnchorsPivotAndScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnchorTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (ch == '-') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, AnchorTable, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == '-') ch = '_';
+  return n;
+});
 
 using RectTransformTest = UITest::UIFixture;
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
-#include "Platform/Engine/FileRead.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Sprite.h"
 #include "Support/TempDataDir.h"
@@ -34,7 +34,9 @@ class ResourceFileChecksTest : public ::testing::Test {
     Engine::Resources::SetRoot(dir_.path());
   }
   void TearDown() override { Engine::Resources::SetRoot(previous_); }
-  void Put(const std::string& name, const std::string& bytes) { std::ofstream(dir_.File(name), std::ios::binary) << bytes; }
+  void Put(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_.File(name), std::ios::binary) << bytes;
+  }
 
   TestSupport::TempDataDir dir_;
   std::filesystem::path previous_;

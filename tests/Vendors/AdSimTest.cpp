@@ -95,10 +95,9 @@ TEST_F(AdSimTest, LoadsAnswerOnTheUnscaledClockAsScripted) {
 
   std::vector<std::string> answers;
   Sim::Load("admob", "rewarded", "r", {"L", "F", [&] { answers.push_back("rewarded filled"); }, nullptr});
-  Sim::Load("admob", "interstitial", "i",
-            {"L", "F", nullptr, [&](int code, const std::string& m) {
-               answers.push_back("interstitial failed " + std::to_string(code) + " " + m);
-             }});
+  Sim::Load("admob", "interstitial", "i", {"L", "F", nullptr, [&](int code, const std::string& m) {
+                                             answers.push_back("interstitial failed " + std::to_string(code) + " " + m);
+                                           }});
   Sim::Load("admob", "app_open", "o", {"L", "F", [&] { answers.push_back("app open"); }, nullptr});
   EXPECT_TRUE(answers.empty()) << "nothing inside the call";
   Step(4);  // 0.5 s: the default delay
@@ -168,7 +167,8 @@ TEST_F(AdSimTest, InAWindowThePlayerClosesTheAdOnceWatched) {
 // Every call and callback is one line of ads.jsonl, with its thread.
 TEST_F(AdSimTest, EveryCallAndCallbackIsOneLineOfTheLog) {
   AdMob::MobileAds::Initialize([](const AdMob::InitializationStatus&) {});
-  AdMob::InterstitialAd::Load("unit-x", {}, [](std::shared_ptr<AdMob::InterstitialAd>, std::optional<AdMob::AdError>) {});
+  AdMob::InterstitialAd::Load("unit-x", {},
+                              [](std::shared_ptr<AdMob::InterstitialAd>, std::optional<AdMob::AdError>) {});
   Step(5);
   Sim::Testing::WaitIdle();
   const std::vector<Sim::Args> lines = Sim::Testing::ReadLog();

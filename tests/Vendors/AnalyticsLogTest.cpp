@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <limits>
+#include <sstream>
 #include <thread>
 
 #include "Platform/Engine/Runtime.h"
@@ -51,7 +51,8 @@ TEST_F(AnalyticsLogTest, LineKeepsTypesOrderAndHeader) {
       .Bool("flag", true)
       .Null("absent")
       .Text("text", "quote\" back\\ tab\t nl\n ctl\x01 é")
-      .Text("broken", std::string("a\xff" "b\xc3"))
+      .Text("broken", std::string("a\xff"
+                                  "b\xc3"))
       .End()
       .Commit();
   auto lines = AnalyticsLines(dir.path());
@@ -74,7 +75,10 @@ TEST_F(AnalyticsLogTest, LineKeepsTypesOrderAndHeader) {
   EXPECT_EQ(p["flag"], true);
   EXPECT_TRUE(p["absent"].is_null());
   EXPECT_EQ(p["text"], "quote\" back\\ tab\t nl\n ctl\x01 é");
-  EXPECT_EQ(p["broken"], "a\xEF\xBF\xBD" "b\xEF\xBF\xBD") << "bytes that are not UTF-8 become U+FFFD";
+  EXPECT_EQ(p["broken"],
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD")
+      << "bytes that are not UTF-8 become U+FFFD";
 
   const std::string text = FileText();
   EXPECT_NE(text.find("\"whole\":2.0,"), std::string::npos) << text;
@@ -125,7 +129,8 @@ TEST_F(AnalyticsLogTest, FocusLossAndShutdownPutEverythingOnDisk) {
 }
 
 TEST_F(AnalyticsLogTest, LineAfterATornOneStandsOnItsOwn) {
-  ASSERT_TRUE(Engine::Storage::WriteAllText(dir.File(std::string(Log::FileName)), "{\"seq\":1,\"call\":\"Whole\"}\n{\"seq\":2,\"ca"));
+  ASSERT_TRUE(Engine::Storage::WriteAllText(dir.File(std::string(Log::FileName)),
+                                            "{\"seq\":1,\"call\":\"Whole\"}\n{\"seq\":2,\"ca"));
   Log::Line("test", "Next").Commit();
   Log::Flush();
   std::vector<std::string> raw;

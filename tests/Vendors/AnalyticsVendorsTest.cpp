@@ -54,8 +54,8 @@ TEST_F(AnalyticsVendorsTest, FirebaseEventsKeepTheirParameterTypesOnceCollection
   FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
   FirebaseAnalytics::LogEvent("plain");
   FirebaseAnalytics::LogEvent("one_double", "v", 3.0);
-  FirebaseAnalytics::LogEvent("many", {Parameter("t", "text"), Parameter("i", int64_t(7)), Parameter("d", 0.5),
-                                       Parameter("t", "again")});
+  FirebaseAnalytics::LogEvent(
+      "many", {Parameter("t", "text"), Parameter("i", int64_t(7)), Parameter("d", 0.5), Parameter("t", "again")});
   FirebaseAnalytics::SetUserProperty("session", "3");
 
   auto lines = Lines();

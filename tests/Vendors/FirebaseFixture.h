@@ -10,12 +10,8 @@ namespace FirebaseTests {
 
 class FirebaseTest : public TestSupport::EngineTest {
  protected:
-  void SetUp() override {
-    TestSupport::EngineTest::SetUp();
-  }
-  void TearDown() override {
-    TestSupport::EngineTest::TearDown();
-  }
+  void SetUp() override { TestSupport::EngineTest::SetUp(); }
+  void TearDown() override { TestSupport::EngineTest::TearDown(); }
 
   template <class TaskT>
   static bool Ends(const TaskT& task) {

@@ -2,11 +2,11 @@
 #include <chrono>
 #include <thread>
 
+#include "FirebaseFixture.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
 #include "Platform/Vendors/Firebase/Task.h"
 #include "Platform/Vendors/Firebase/detail/Threads.h"
-#include "FirebaseFixture.h"
 #include "Support/LoopbackHttpServer.h"
 
 namespace FirebaseTests {

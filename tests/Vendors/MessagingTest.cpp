@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "FirebaseFixture.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Vendors/Firebase/Messaging.h"
-#include "FirebaseFixture.h"
 
 namespace FirebaseTests {
 namespace {
@@ -29,7 +29,8 @@ TEST_F(FirebaseTest, TokenReachesNewListenersOnTheNextFrameAndMatchesTheRequest)
 
 TEST_F(FirebaseTest, MessagesReachEveryListenerStillSubscribed) {
   std::vector<std::string> first, second;
-  int a = Messaging::AddMessageReceived([&](const MessageReceivedEventArgs& e) { first.push_back(e.Message.MessageId); });
+  int a =
+      Messaging::AddMessageReceived([&](const MessageReceivedEventArgs& e) { first.push_back(e.Message.MessageId); });
   Messaging::AddMessageReceived([&](const MessageReceivedEventArgs& e) { second.push_back(e.Message.Data.at("k")); });
   FirebaseMessage message;
   message.MessageId = "m1";

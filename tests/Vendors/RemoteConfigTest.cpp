@@ -1,11 +1,11 @@
 #include <string>
 
+#include "FirebaseFixture.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Storage.h"
 #include "Platform/Vendors/Firebase/RemoteConfig.h"
-#include "FirebaseFixture.h"
 #include "Support/LoopbackHttpServer.h"
 
 namespace FirebaseTests {
@@ -50,7 +50,8 @@ TEST_F(FirebaseTest, WithoutFileOrAddressTheFetchSucceedsEmptyAndDefaultsApply) 
 
 TEST_F(FirebaseTest, FileValuesArriveOnlyOnActivationAndOverDefaults) {
   ASSERT_TRUE(Engine::Storage::WriteAllText(
-      kRemoteConfigFile, R"({"RateConfig": "{\"CanShow\":false}", "ShowAdConfig": {"InterResetBeat": false}, "Flag": true})"));
+      kRemoteConfigFile,
+      R"({"RateConfig": "{\"CanShow\":false}", "ShowAdConfig": {"InterResetBeat": false}, "Flag": true})"));
   ASSERT_TRUE(Ends(Service().SetDefaultsAsync({{"RateConfig", R"({"CanShow":true})"}})));
 
   Task<> fetch = Service().FetchAsync(0);
@@ -149,7 +150,7 @@ TEST_F(FirebaseTest, ValueConversionsRefuseWhatTheyCannotRead) {
     long long longValue;
   };
   const Case cases[] = {
-      {"true", true, true, false, 0}, {"0", true, false, true, 0}, {"On", true, true, false, 0},
+      {"true", true, true, false, 0}, {"0", true, false, true, 0},    {"On", true, true, false, 0},
       {"42", false, false, true, 42}, {"-7", false, false, true, -7}, {"4x", false, false, false, 0},
   };
   for (const Case& c : cases) {

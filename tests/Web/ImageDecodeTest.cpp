@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Support/ImageBytes.h"
 #include "Platform/Web/ImageDecode.h"
 #include "Support/Fuzz.h"
+#include "Support/ImageBytes.h"
 
 namespace WebTests {
 namespace {

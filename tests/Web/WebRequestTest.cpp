@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "Support/ImageBytes.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Web/WebRequest.h"
 #include "Support/EngineFixture.h"
+#include "Support/ImageBytes.h"
 #include "Support/LoopbackHttpServer.h"
 
 namespace WebTests {
@@ -72,7 +72,8 @@ TEST_F(WebRequestTest, HostileAddressesAndAnswersFailCleanly) {
   server.ServeStalled("/stall", 20.0);
   server.ServeRedirect("/to-file", "file:///etc/passwd");
   server.ServeRedirect("/to-ftp", "ftp://127.0.0.1/x");
-  for (int i = 0; i < 7; ++i) server.ServeRedirect("/hop" + std::to_string(i), server.Url("/hop" + std::to_string(i + 1)));
+  for (int i = 0; i < 7; ++i)
+    server.ServeRedirect("/hop" + std::to_string(i), server.Url("/hop" + std::to_string(i + 1)));
   server.Serve("/hop7", 200, "arrived");
 
   struct Case {
@@ -117,7 +118,8 @@ TEST_F(WebRequestTest, AnswersForADestroyedOwnerOrACancelledRequestAreNeverDeliv
   server.Serve("/fast", 200, "quick");
   Engine::GameObject* owner = Engine::GameObject::Create("Owner");
   int delivered = 0;
-  Web::Send(server.Url("/slow"), {}, [&](Web::Response) { ++delivered; }, owner);
+  Web::Send(
+      server.Url("/slow"), {}, [&](Web::Response) { ++delivered; }, owner);
   Web::RequestId cancelled = Web::Send(server.Url("/fast"), {}, [&](Web::Response) { ++delivered; });
   Web::Cancel(cancelled);
   Engine::Destroy(owner);
@@ -128,7 +130,8 @@ TEST_F(WebRequestTest, AnswersForADestroyedOwnerOrACancelledRequestAreNeverDeliv
   EXPECT_EQ(delivered, 0);
   // A living owner still gets its answer.
   Engine::GameObject* living = Engine::GameObject::Create("Living");
-  Web::Send(server.Url("/fast"), {}, [&](Web::Response r) { delivered += r.ok ? 1 : 100; }, living);
+  Web::Send(
+      server.Url("/fast"), {}, [&](Web::Response r) { delivered += r.ok ? 1 : 100; }, living);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(delivered, 1);
 }
@@ -142,7 +145,8 @@ TEST_F(WebRequestTest, AnImageRequestDecodesOnTheWorkerOrSaysWhyNot) {
     bool ok;
     const char* error;
   };
-  const Case cases[] = {{"/icon.png", true, ""}, {"/page.png", false, "not a PNG or JPEG"}, {"/broken.png", false, "damaged PNG"}};
+  const Case cases[] = {
+      {"/icon.png", true, ""}, {"/page.png", false, "not a PNG or JPEG"}, {"/broken.png", false, "damaged PNG"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::optional<Web::ImageResponse> got;

@@ -65,11 +65,16 @@ void AdjustAdapter::OnSessionSuccess(const Vendor::AdjustSessionSuccess& success
 void AdjustAdapter::OnAttributionChanged(const Vendor::AdjustAttribution& a) {
   KorvelLogger::LogInfo("Adjust::SetAttribution");
   const std::pair<const char*, std::string> properties[] = {
-      {"adjust_campaign", a.campaign},          {"adjust_network", a.network},
-      {"adjust_adgroup", a.adgroup},            {"adjust_creative", a.creative},
-      {"adjust_cost_type", a.costType},         {"adjust_cost_currency", a.costCurrency},
-      {"adjust_cost_amount", CostAmountText(a.costAmount)}, {"adjust_tracker_token", a.trackerToken},
-      {"adjust_tracker_name", a.trackerName},   {"adjust_click_label", a.clickLabel},
+      {"adjust_campaign", a.campaign},
+      {"adjust_network", a.network},
+      {"adjust_adgroup", a.adgroup},
+      {"adjust_creative", a.creative},
+      {"adjust_cost_type", a.costType},
+      {"adjust_cost_currency", a.costCurrency},
+      {"adjust_cost_amount", CostAmountText(a.costAmount)},
+      {"adjust_tracker_token", a.trackerToken},
+      {"adjust_tracker_name", a.trackerName},
+      {"adjust_click_label", a.clickLabel},
   };
   for (const auto& [key, value] : properties) TrackingManager::SetUserProperty(std::string(key), value);
 }

@@ -11,9 +11,12 @@ class AirBridgeAdapter : public MmpAdapter {
   void LogEvent(const std::string&, const TrackingMap&) override {}
   void LogEvent(const std::string&, const TrackingPairs&) override {}
   void SetUserProperty(const std::string&, const std::string&) override {}
-  void TrackIAPRevenue(double, const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  void TrackAdRevenue(Ads::AdNetworkType, double, const std::string&, const std::string&, const std::string&) override {}
-  void TrackAdRevenue(const std::string&, double, const std::string&, const std::string&, const std::string&) override {}
+  void TrackIAPRevenue(double, const std::string&, const std::string&, const std::string&,
+                       const std::string&) override {}
+  void TrackAdRevenue(Ads::AdNetworkType, double, const std::string&, const std::string&, const std::string&) override {
+  }
+  void TrackAdRevenue(const std::string&, double, const std::string&, const std::string&, const std::string&) override {
+  }
 };
 
 }  // namespace KorvelSDK::Runtime::Analytics

@@ -33,14 +33,16 @@ std::vector<Parameter> Convert(const Entries& entries) {
 
 }  // namespace
 
-FirebaseTrackingAdapter::FirebaseTrackingAdapter(std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings)
+FirebaseTrackingAdapter::FirebaseTrackingAdapter(
+    std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings)
     : self_(std::make_shared<FirebaseTrackingAdapter*>(this)) {
   FirebaseTrackingAdapter::Init(std::move(settings));
 }
 
 FirebaseTrackingAdapter::~FirebaseTrackingAdapter() { *self_ = nullptr; }
 
-void FirebaseTrackingAdapter::Init(std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings) {
+void FirebaseTrackingAdapter::Init(
+    std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings) {
   TrackingAdapter::Init(std::move(settings));
   if (FirebaseInstance::HasInstance()) {
     InitSuccess = true;

@@ -16,7 +16,8 @@ namespace KorvelSDK::Runtime::Analytics {
 
 class FirebaseTrackingAdapter : public TrackingAdapter {
  public:
-  explicit FirebaseTrackingAdapter(std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings);
+  explicit FirebaseTrackingAdapter(
+      std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings);
   ~FirebaseTrackingAdapter() override;
 
   void Init(std::shared_ptr<const ::KorvelSDK::Runtime::Analytics::GdkTrackingSettings> settings) override;

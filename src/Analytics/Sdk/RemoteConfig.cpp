@@ -46,9 +46,8 @@ void SetDefaults(const std::shared_ptr<RemoteConfig::State>& state) {
     for (const auto& [key, value] : state->additionalData) map[key] = value;
     state->isLoaded.store(true, std::memory_order_release);
   }
-  Service().SetDefaultsAsync(map).ContinueWith([](const Firebase::Task<>&) {
-    KorvelLogger::Log(Service().GetValue("gdk_string_test").StringValue());
-  });
+  Service().SetDefaultsAsync(map).ContinueWith(
+      [](const Firebase::Task<>&) { KorvelLogger::Log(Service().GetValue("gdk_string_test").StringValue()); });
 }
 
 // Completion thread: the fetch task has ended.

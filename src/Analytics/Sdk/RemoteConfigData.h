@@ -38,9 +38,9 @@ struct ShopRecord {
 };
 THRUMBO_ORDERED_RECORD(ShopRecord, PackAmounts, PackPrices)
 
-#define KORVEL_SDK_REMOTE_TYPE_(Type, KeyText, Record)                                     \
-  struct Type : BaseRemoteConfigDataType, Record {                                         \
-    std::string Key() const override { return KeyText; }                                   \
+#define KORVEL_SDK_REMOTE_TYPE_(Type, KeyText, Record)                                                      \
+  struct Type : BaseRemoteConfigDataType, Record {                                                          \
+    std::string Key() const override { return KeyText; }                                                    \
     std::string ToText() const override { return Engine::Json::ToText(static_cast<const Record&>(*this)); } \
   };
 KORVEL_SDK_REMOTE_TYPE_(ApiInfo, "ApiInfor", Korvel::FirebaseService::ApiInfor)

@@ -15,7 +15,8 @@ using Types::UserPropertyKey;
 void SessionTracker::Start() {
   SessionStart();
   SessionProperties();
-  TrackingManager::LogEvent(TrackingEvent::user_behaviour, {{TrackingParam::app_open_hour, TrackingManager::HourOfDay()}});
+  TrackingManager::LogEvent(TrackingEvent::user_behaviour,
+                            {{TrackingParam::app_open_hour, TrackingManager::HourOfDay()}});
 }
 
 void SessionTracker::SessionStart() {

@@ -8,10 +8,10 @@
 #include "Analytics/Sdk/FirebaseTrackingAdapter.h"
 #include "Analytics/Sdk/KorvelLogger.h"
 #include "Analytics/Sdk/SessionKeys.h"
-#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Runtime.h"
 
 namespace KorvelSDK::Runtime::Analytics {
 namespace {
@@ -202,14 +202,16 @@ void TrackingManager::LogEventKeyed(TrackingEvent e, std::initializer_list<std::
   LogEvent(e, map);
 }
 
-void TrackingManager::LogEvent(TrackingEvent e, std::initializer_list<std::pair<TrackingParam, TrackingValue>> parameters) {
+void TrackingManager::LogEvent(TrackingEvent e,
+                               std::initializer_list<std::pair<TrackingParam, TrackingValue>> parameters) {
   TrackingPairs pairs;
   pairs.reserve(parameters.size());
   for (const auto& [key, value] : parameters) pairs.emplace_back(Engine::EnumName(key), value);
   LogEvent(e, pairs);
 }
 
-void TrackingManager::LogEvent(TrackingEvent e, const std::vector<std::pair<TrackingParam, TrackingValue>>& parameters) {
+void TrackingManager::LogEvent(TrackingEvent e,
+                               const std::vector<std::pair<TrackingParam, TrackingValue>>& parameters) {
   TrackingMap map;
   for (const auto& [key, value] : parameters) map.Add(Engine::EnumName(key), value);
   LogEvent(e, map);
@@ -235,9 +237,8 @@ void TrackingManager::SetUserProperty(const std::string& key, const std::string&
 
 void TrackingManager::TrackIAPRevenue(double revenue, const std::string& currencyCode, const std::string& productId,
                                       const std::string& transactionId, const std::string& receipt) {
-  ForEachGuarded(MmpAdapters(), "Send tracking iap revenue error: ", true, [&](MmpAdapter& a) {
-    a.TrackIAPRevenue(revenue, currencyCode, productId, transactionId, receipt);
-  });
+  ForEachGuarded(MmpAdapters(), "Send tracking iap revenue error: ", true,
+                 [&](MmpAdapter& a) { a.TrackIAPRevenue(revenue, currencyCode, productId, transactionId, receipt); });
 }
 
 void TrackingManager::TrackAdRevenue(Ads::AdNetworkType source, double revenue, const std::string& adNetwork,
@@ -300,6 +301,7 @@ void TrackingManager::UseSettingsForTests(std::shared_ptr<const GdkTrackingSetti
 }  // namespace KorvelSDK::Runtime::Analytics
 
 namespace {
-const int kReset = Engine::Runtime::AddResetHook("Tracking hub", Engine::Runtime::kResetServices,
-                                                 [] { KorvelSDK::Runtime::Analytics::TrackingManager::ResetForTests(); });
+const int kReset = Engine::Runtime::AddResetHook("Tracking hub", Engine::Runtime::kResetServices, [] {
+  KorvelSDK::Runtime::Analytics::TrackingManager::ResetForTests();
+});
 }  // namespace

@@ -34,8 +34,8 @@
 #include <variant>
 #include <vector>
 
-#include "Analytics/SdkTrackingIds.h"
 #include "Analytics/Sdk/TrackingAdapter.h"
+#include "Analytics/SdkTrackingIds.h"
 
 namespace KorvelSDK::Runtime::Analytics {
 

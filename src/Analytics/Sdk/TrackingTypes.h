@@ -51,9 +51,7 @@ struct GdkTrackingSettings {
   Types::MmpType mmpTypes = Types::MmpType::None;
   AdjustSettings adjustSettings;
 
-  bool IsTrackingEnabled(Types::TrackingType type) const {
-    return (int(trackingTypes) & int(type)) == int(type);
-  }
+  bool IsTrackingEnabled(Types::TrackingType type) const { return (int(trackingTypes) & int(type)) == int(type); }
   bool IsMmpTrackingEnabled(Types::MmpType type) const { return (int(mmpTypes) & int(type)) == int(type); }
 
   // The asset from the resource store, loaded once and shared; null when there is none (the store logs it).

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Vendors/Firebase/App.h"
 
 namespace KorvelSDK::Runtime::Core {
 namespace {

@@ -79,8 +79,8 @@ BasePooling* PoolingManager::CreateCopy(ePoolName name, int index) {
   if (!root) return nullptr;  // the store has logged the unknown template
   auto* copy = root->GetComponent<BasePooling>();
   if (!copy) {
-    Engine::Log::Error(Engine::Log::Format("PoolingManager: template {0} of pool {1} has no pooled component",
-                                           templ, Engine::EnumName(name)));
+    Engine::Log::Error(Engine::Log::Format("PoolingManager: template {0} of pool {1} has no pooled component", templ,
+                                           Engine::EnumName(name)));
     Engine::Destroy(root);
     return nullptr;
   }

@@ -52,9 +52,9 @@ struct ReadResult {
 // fraction read into an integer would otherwise wrap or round silently; false with why.
 bool NumbersKept(const nlohmann::json& stored, const nlohmann::json& readBack, std::string* why);
 ReadResult ReadValueFile(eData key, std::string_view deviceId);
-ReadResult DecodeValueText(std::string_view text);  // the unscrambled content of a file
-void LogUnreadable(eData key, std::string_view failure);  // the error line of an unreadable file
-void LogUnreadableKey(eData key);                        // the info line before it
+ReadResult DecodeValueText(std::string_view text);              // the unscrambled content of a file
+void LogUnreadable(eData key, std::string_view failure);        // the error line of an unreadable file
+void LogUnreadableKey(eData key);                               // the info line before it
 void SetAsideUnreadable(eData key, std::string_view deviceId);  // keeps the damaged file before the rewrite
 
 // Floats are written in their shortest exact form (1.0, 0.2), which reads back to the same float.

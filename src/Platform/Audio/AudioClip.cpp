@@ -92,9 +92,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
 }
 
 void AudioClip::RegisterLoader() {
-  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::filesystem::path& file) {
-    return LoadFile(file);
-  });
+  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
+                                       [](const std::filesystem::path& file) { return LoadFile(file); });
 }
 
 }  // namespace Engine

@@ -21,8 +21,7 @@ namespace Engine {
 
 class AudioClip {
  public:
-  static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples, int channels,
-                                                 int rate);
+  static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples, int channels, int rate);
   // Failure (missing, not a regular file, unreadable, empty, or a header claiming a rate, channel count or
   // length past the limits below): one log line, null. The header's frame count is never trusted for sizing.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file);

@@ -118,9 +118,7 @@ int64_t SampleAt(double realTime) {
   return S().device->SampleAt(realTime);
 }
 
-int64_t MeantSample() {
-  return SampleAt(Time::frameUnscaledTime() - Time::lateness() + Audio::kOutputLatencySeconds);
-}
+int64_t MeantSample() { return SampleAt(Time::frameUnscaledTime() - Time::lateness() + Audio::kOutputLatencySeconds); }
 
 int64_t ScheduleSample() {
   int64_t bar = 0;

@@ -49,7 +49,8 @@ void AudioSource::SetClip(AudioClipPtr clip) {
 
 void AudioSource::Play() {
   if (!clip_ || !CanPlay("Play")) return;
-  if (auto* m = Voice()) m->Play(voice_, clip_, Audio::SecondsToFrames(startTime_), loop_, AudioOutput::ScheduleSample());
+  if (auto* m = Voice())
+    m->Play(voice_, clip_, Audio::SecondsToFrames(startTime_), loop_, AudioOutput::ScheduleSample());
   startTime_ = 0;
 }
 

@@ -13,8 +13,8 @@ namespace {
 struct State {
   int64_t barFrames = 0;
   int64_t origin = 0;
-  uint64_t epoch = 0;    // the output the grid was started on; a new one has no grid
-  int64_t heldAt = -1;   // sample game time halted on, -1 while it runs
+  uint64_t epoch = 0;   // the output the grid was started on; a new one has no grid
+  int64_t heldAt = -1;  // sample game time halted on, -1 while it runs
   int scopes = 0;
   int64_t scopeSample = 0;
 };

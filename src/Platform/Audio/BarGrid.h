@@ -46,8 +46,8 @@ inline constexpr double kMaxDriftSeconds = 0.1;
 int64_t Start(int64_t barFrames);
 void Stop();
 bool IsRunning();
-int64_t BarFrames();  // 0 when not running
-int64_t Origin();     // sample of bar 0 (moved on by every pause); 0 when not running
+int64_t BarFrames();   // 0 when not running
+int64_t Origin();      // sample of bar 0 (moved on by every pause); 0 when not running
 int64_t NearestBar();  // when not running: the sample a sound asked for now starts on
 int64_t NextBar();     // likewise
 double SecondsToNextBar();

@@ -35,7 +35,9 @@ class DeviceClock {
     estimate_ += (measured - estimate_) * kSmoothing;
     if (std::abs(estimate_ - offset_) > kDeadbandSeconds * kOutputRate) offset_ = estimate_;
   }
-  int64_t SampleAt(double realTime) const { return static_cast<int64_t>(std::llround(realTime * kOutputRate + offset_)); }
+  int64_t SampleAt(double realTime) const {
+    return static_cast<int64_t>(std::llround(realTime * kOutputRate + offset_));
+  }
   double offset() const { return offset_; }
 
  private:

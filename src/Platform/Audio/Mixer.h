@@ -69,7 +69,7 @@ using GroupId = int;  // 0 is "Master"; -1 is none
 inline constexpr GroupId kMasterGroup = 0;
 
 struct VoiceStatus {
-  bool playing = false;     // the main clip or a one-shot sounds (or is about to); false while paused
+  bool playing = false;  // the main clip or a one-shot sounds (or is about to); false while paused
   bool paused = false;
   double position = 0;      // frames into the main clip
   int64_t lastPlayAt = -1;  // output sample the last Play was meant for
@@ -175,8 +175,7 @@ class Mixer {
   void StopVoice(VoiceState& v, int index, int64_t now);
   static void ApplyVoiceGain(VoiceState& v);
   void SetHold(VoiceState& v, int index, uint8_t hold);
-  void StartMain(VoiceState& v, int index, const AudioClip* clip, double offset, bool loop, int64_t at,
-                 int64_t now);
+  void StartMain(VoiceState& v, int index, const AudioClip* clip, double offset, bool loop, int64_t at, int64_t now);
   uint8_t HoldFor(const VoiceState& v) const;
   void PublishVoices();
   static double OutputPosition(const VoiceState& v, const Player& p);
@@ -204,7 +203,7 @@ class Mixer {
   std::atomic<detail::SpscRing<float>*> capture_{nullptr};
   std::atomic<uint64_t> captureOverruns_{0};
   std::atomic<uint64_t> crossfades_{0};
-  std::unique_ptr<Tap[]> taps_;  // config_.taps voice taps, then the mix tap
+  std::unique_ptr<Tap[]> taps_;             // config_.taps voice taps, then the mix tap
   std::unique_ptr<Published[]> published_;  // per voice, written by Render, read by Status
 
   // Audio side (touched only by Render).

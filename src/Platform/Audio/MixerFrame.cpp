@@ -38,7 +38,6 @@ Mixer::Mixer(const MixerConfig& config)
 
 Mixer::~Mixer() = default;
 
-
 Mixer::FrameVoice* Mixer::Live(VoiceId voice) {
   if (!voice || voice.index >= voices_.size()) return nullptr;
   FrameVoice& v = voices_[voice.index];

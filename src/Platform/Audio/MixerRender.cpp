@@ -310,9 +310,10 @@ void Mixer::MixBlock(float* out, int n) {
     VoiceState& v = states_[p.voice];
     if (p.done || (!p.tail && v.hold)) continue;
     // The fade runs per sample (it must end exactly where it says); the slower gains are linear per block.
-    RunGains g{p.fade.value, p.fade.left, p.fade.step, p.fade.target, v.g0 * p.scale,
-               (v.g1 - v.g0) * p.scale * inv, groupGain0_[v.group],
-               (groupGain1_[v.group] - groupGain0_[v.group]) * inv};
+    RunGains g{p.fade.value,         p.fade.left,
+               p.fade.step,          p.fade.target,
+               v.g0 * p.scale,       (v.g1 - v.g0) * p.scale * inv,
+               groupGain0_[v.group], (groupGain1_[v.group] - groupGain0_[v.group]) * inv};
     float* tap = v.tap >= 0 ? &tapScratch_[static_cast<size_t>(v.tap) * kBlock] : nullptr;
     const AudioClip* clip = p.clip;
     const double step = v.pitch;
@@ -326,8 +327,8 @@ void Mixer::MixBlock(float* out, int n) {
       auto at = static_cast<int64_t>(pos);
       for (int i = 0; i < n;) {
         const int count = static_cast<int>(std::min<int64_t>(n - i, len - at));
-        MixRunAny(clip->channels(), clip->data() + at * clip->channels(), count, out + 2 * i,
-                  tap ? tap + i : nullptr, g);
+        MixRunAny(clip->channels(), clip->data() + at * clip->channels(), count, out + 2 * i, tap ? tap + i : nullptr,
+                  g);
         i += count;
         at += count;
         if (at >= len) {
@@ -342,9 +343,9 @@ void Mixer::MixBlock(float* out, int n) {
     } else {
       const bool stereo = clip->channels() == 2;
       const bool going = stereo ? (tap ? MixPitched<2, true>(clip, p.loop, pos, step, n, out, tap, g)
-                                      : MixPitched<2, false>(clip, p.loop, pos, step, n, out, tap, g))
-                               : (tap ? MixPitched<1, true>(clip, p.loop, pos, step, n, out, tap, g)
-                                      : MixPitched<1, false>(clip, p.loop, pos, step, n, out, tap, g));
+                                       : MixPitched<2, false>(clip, p.loop, pos, step, n, out, tap, g))
+                                : (tap ? MixPitched<1, true>(clip, p.loop, pos, step, n, out, tap, g)
+                                       : MixPitched<1, false>(clip, p.loop, pos, step, n, out, tap, g));
       if (!going) p.done = true;
     }
     p.pos = pos;

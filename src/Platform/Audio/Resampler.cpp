@@ -60,9 +60,9 @@ std::vector<float> Resample(const float* samples, size_t frames, int channels, d
   const auto& table = KernelTable();
   const size_t outFrames = ResampledFrames(frames, fromRate, toRate);
   std::vector<float> out(outFrames * channels, 0.0f);
-  const double step = fromRate / toRate;               // input frames per output frame
+  const double step = fromRate / toRate;                            // input frames per output frame
   const double scale = std::min(1.0, toRate / fromRate) * kCutoff;  // kernel stretch when lowering the rate
-  const double reach = kZeroCrossings / scale;         // input frames the kernel spans on each side
+  const double reach = kZeroCrossings / scale;                      // input frames the kernel spans on each side
   const auto n = static_cast<long long>(frames);
   std::vector<double> acc(channels);
 

@@ -18,7 +18,8 @@ bool SourceSpectrum(const AudioSource& source, std::span<float> out) {
   const int bins = static_cast<int>(out.size());
   if (!SpectrumAnalyzer::IsValidSize(bins)) return false;
   const AudioClipPtr& clip = source.clip();
-  if (!clip || clip->samples() <= 0 || source.mute() || !source.isPlaying() || !source.isActiveAndEnabled()) return true;
+  if (!clip || clip->samples() <= 0 || source.mute() || !source.isPlaying() || !source.isActiveAndEnabled())
+    return true;
   const VoiceStatus status = AudioOutput::Mixer().Status(source.voice());
   if (status.lastPlayAt < 0) return true;
 

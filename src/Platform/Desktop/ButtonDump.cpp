@@ -54,9 +54,12 @@ bool RectOf(const GameObject* object, Vec2 windowSize, WindowRect& out) {
 std::string OneLine(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += ' ';
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += ' ';
+    else
+      out += c;
   }
   return out;
 }
@@ -71,8 +74,8 @@ std::string ButtonDumpText(Vec2 windowSize) {
     WindowRect r;
     if (!RectOf(button->gameObject(), windowSize, r)) continue;
     out << r.CentreX() << ' ' << r.CentreY() << ' ' << Round(r.left) << ' ' << Round(r.top) << ' '
-        << Round(r.right - r.left) << ' ' << Round(r.bottom - r.top) << ' ' << (button->IsInteractable() ? 1 : 0)
-        << ' ' << PathOf(button->gameObject()) << '\n';
+        << Round(r.right - r.left) << ' ' << Round(r.bottom - r.top) << ' ' << (button->IsInteractable() ? 1 : 0) << ' '
+        << PathOf(button->gameObject()) << '\n';
   }
   out << "# labels: \"label\", centre x y, path, text (tab-separated)\n";
   for (UI::Text* label : FindObjectsOfType<UI::Text>()) {

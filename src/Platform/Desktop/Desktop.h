@@ -17,9 +17,9 @@
 //   FailedScreenshots()       how many screenshots of this run could not be written (each logged once); the
 //                             game's exit status says so
 //
-// Options: window size (--window WxH), fullscreen, title, icon, minimum size, a screenshot after a frame (--screenshot FILE, at
-// screenshotFrame or, when that is negative, after the last frame), an input script (--input-script FILE),
-// a frame limit and a stop condition.
+// Options: window size (--window WxH), fullscreen, title, icon, minimum size, a screenshot after a frame (--screenshot
+// FILE, at screenshotFrame or, when that is negative, after the last frame), an input script (--input-script FILE), a
+// frame limit and a stop condition.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,7 +35,7 @@ struct DesktopOptions {
   bool fullscreen = false;
   bool hidden = false;  // a window that is never shown (tests under a virtual display)
   std::string title = "Thrumbo";
-  std::string icon;               // an image file for the window's icon (none when empty)
+  std::string icon;                 // an image file for the window's icon (none when empty)
   int minWidth = 0, minHeight = 0;  // the smallest size the window can be made (0: no limit)
   std::string screenshot;
   int64_t screenshotFrame = -1;

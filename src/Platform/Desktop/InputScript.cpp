@@ -13,16 +13,32 @@
 namespace Engine::Desktop {
 
 KeyCode KeyFromName(std::string_view n) {
-  static const std::pair<std::string_view, KeyCode> kNames[] = {
-      {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},   {"return", KeyCode::Return},
-      {"enter", KeyCode::Return},  {"space", KeyCode::Space},   {"backspace", KeyCode::Backspace},
-      {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
-      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow}, {"f1", KeyCode::F1},
-      {"f12", KeyCode::F12},       {"delete", KeyCode::Delete},  {"0", KeyCode::Alpha0},
-      {"1", KeyCode::Alpha1},      {"2", KeyCode::Alpha2},       {"3", KeyCode::Alpha3},
-      {"4", KeyCode::Alpha4},      {"5", KeyCode::Alpha5},       {"6", KeyCode::Alpha6},
-      {"7", KeyCode::Alpha7},      {"8", KeyCode::Alpha8},       {"9", KeyCode::Alpha9},
-      {"m", KeyCode::M},           {"s", KeyCode::S}};
+  static const std::pair<std::string_view, KeyCode> kNames[] = {{"escape", KeyCode::Escape},
+                                                                {"back", KeyCode::Escape},
+                                                                {"return", KeyCode::Return},
+                                                                {"enter", KeyCode::Return},
+                                                                {"space", KeyCode::Space},
+                                                                {"backspace", KeyCode::Backspace},
+                                                                {"tab", KeyCode::Tab},
+                                                                {"left", KeyCode::LeftArrow},
+                                                                {"right", KeyCode::RightArrow},
+                                                                {"up", KeyCode::UpArrow},
+                                                                {"down", KeyCode::DownArrow},
+                                                                {"f1", KeyCode::F1},
+                                                                {"f12", KeyCode::F12},
+                                                                {"delete", KeyCode::Delete},
+                                                                {"0", KeyCode::Alpha0},
+                                                                {"1", KeyCode::Alpha1},
+                                                                {"2", KeyCode::Alpha2},
+                                                                {"3", KeyCode::Alpha3},
+                                                                {"4", KeyCode::Alpha4},
+                                                                {"5", KeyCode::Alpha5},
+                                                                {"6", KeyCode::Alpha6},
+                                                                {"7", KeyCode::Alpha7},
+                                                                {"8", KeyCode::Alpha8},
+                                                                {"9", KeyCode::Alpha9},
+                                                                {"m", KeyCode::M},
+                                                                {"s", KeyCode::S}};
   for (auto& [name, key] : kNames)
     if (name == n) return key;
   return KeyCode::None;
@@ -112,36 +128,57 @@ Vec2 InputScript::ToScreen(Vec2 w, Vec2 windowSize, Vec2 screenSize) {
 std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) const {
   std::vector<std::string> shots;
   Vec2 screen{float(Screen::width()), float(Screen::height())};
-  auto lo = std::lower_bound(entries_.begin(), entries_.end(), frame, [](const Entry& e, int64_t f) { return e.frame < f; });
+  auto lo =
+      std::lower_bound(entries_.begin(), entries_.end(), frame, [](const Entry& e, int64_t f) { return e.frame < f; });
   for (auto it = lo; it != entries_.end() && it->frame == frame; ++it) {
     Vec2 p = ToScreen(it->position, windowSize, screen);
     switch (it->kind) {
-      case Kind::Down: Input::QueuePointer(PointerAction::Down, Input::kMousePointer, p); break;
-      case Kind::Move: Input::QueuePointer(PointerAction::Move, Input::kMousePointer, p); break;
-      case Kind::Up: Input::QueuePointer(PointerAction::Up, Input::kMousePointer, p); break;
+      case Kind::Down:
+        Input::QueuePointer(PointerAction::Down, Input::kMousePointer, p);
+        break;
+      case Kind::Move:
+        Input::QueuePointer(PointerAction::Move, Input::kMousePointer, p);
+        break;
+      case Kind::Up:
+        Input::QueuePointer(PointerAction::Up, Input::kMousePointer, p);
+        break;
       case Kind::Tap:
         Input::QueuePointer(PointerAction::Down, Input::kMousePointer, p);
         Input::QueuePointer(PointerAction::Up, Input::kMousePointer, p);
         break;
-      case Kind::Scroll: Input::QueueScroll(p, {0, it->steps}); break;
-      case Kind::KeyDown: Input::QueueKey(it->key, true); break;
-      case Kind::KeyUp: Input::QueueKey(it->key, false); break;
+      case Kind::Scroll:
+        Input::QueueScroll(p, {0, it->steps});
+        break;
+      case Kind::KeyDown:
+        Input::QueueKey(it->key, true);
+        break;
+      case Kind::KeyUp:
+        Input::QueueKey(it->key, false);
+        break;
       case Kind::KeyPress:
         Input::QueueKey(it->key, true);
         Input::QueueKey(it->key, false);
         break;
-      case Kind::Focus: Runtime::SetFocus(it->focus); break;
+      case Kind::Focus:
+        Runtime::SetFocus(it->focus);
+        break;
       case Kind::Network:
         if (it->network == "auto") {
           Application::SetReachabilityOverride(std::nullopt);
         } else {
-          Application::SetReachabilityOverride(it->network == "online" ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                                       : NetworkReachability::NotReachable);
+          Application::SetReachabilityOverride(it->network == "online"
+                                                   ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                   : NetworkReachability::NotReachable);
         }
         break;
-      case Kind::Screenshot: shots.push_back(it->path); break;
-      case Kind::Dump: break;  // written after the frame, see Dumps
-      case Kind::Quit: Runtime::Quit(); break;
+      case Kind::Screenshot:
+        shots.push_back(it->path);
+        break;
+      case Kind::Dump:
+        break;  // written after the frame, see Dumps
+      case Kind::Quit:
+        Runtime::Quit();
+        break;
     }
   }
   return shots;
@@ -149,7 +186,8 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
 
 std::vector<std::string> InputScript::Dumps(int64_t frame) const {
   std::vector<std::string> paths;
-  auto lo = std::lower_bound(entries_.begin(), entries_.end(), frame, [](const Entry& e, int64_t f) { return e.frame < f; });
+  auto lo =
+      std::lower_bound(entries_.begin(), entries_.end(), frame, [](const Entry& e, int64_t f) { return e.frame < f; });
   for (auto it = lo; it != entries_.end() && it->frame == frame; ++it)
     if (it->kind == Kind::Dump) paths.push_back(it->path);
   return paths;

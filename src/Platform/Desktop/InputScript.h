@@ -40,8 +40,8 @@ class InputScript {
     int64_t frame = 0;
     Kind kind = Kind::Move;
     Vec2 position{0, 0};
-    float steps = 0;  // scroll
-    bool focus = true;  // focus: in (true) or out
+    float steps = 0;      // scroll
+    bool focus = true;    // focus: in (true) or out
     std::string network;  // network: online, offline or auto
     KeyCode key = KeyCode::None;
     std::string path;

@@ -37,8 +37,12 @@ bool EncodePng(SDL_Surface* surface, std::vector<uint8_t>& png) {
   if (!rw) return false;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &png;
-  rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size()); };
-  rw->seek = [](SDL_RWops* r, Sint64, int) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size()); };
+  rw->size = [](SDL_RWops* r) -> Sint64 {
+    return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* r, Sint64, int) -> Sint64 {
+    return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size());
+  };
   rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
   rw->write = AppendToVector;
   rw->close = [](SDL_RWops* r) -> int {
@@ -103,7 +107,8 @@ bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint8
   rgba.resize(size_t(width) * size_t(height) * 4);
   SDL_LockSurface(s);
   for (int y = 0; y < height; ++y)
-    std::memcpy(rgba.data() + size_t(y) * size_t(width) * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch, size_t(width) * 4);
+    std::memcpy(rgba.data() + size_t(y) * size_t(width) * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                size_t(width) * 4);
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   return true;

@@ -67,8 +67,8 @@ bool SdlAudioDevice::Start(Audio::Mixer& mixer, double realTimeNow) {
     return false;
   }
   clock_.Start(static_cast<double>(mixer.RenderedFrames()) - realTimeNow * Audio::kOutputRate);
-  Log::Info(Log::Format("Audio: {0} at {1} Hz, {2} frames a buffer", SDL_GetCurrentAudioDriver(), have.freq,
-                        have.samples));
+  Log::Info(
+      Log::Format("Audio: {0} at {1} Hz, {2} frames a buffer", SDL_GetCurrentAudioDriver(), have.freq, have.samples));
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -84,12 +84,11 @@ void SdlAudioDevice::Stop() {
 void SdlAudioDevice::Advance(double frameRealTime) {
   int64_t rendered = 0, nanos = 0;
   if (!ReadStamp(rendered, nanos)) return;
-  const double now = static_cast<double>(rendered) + static_cast<double>(NowNanos() - nanos) * 1e-9 * Audio::kOutputRate;
+  const double now =
+      static_cast<double>(rendered) + static_cast<double>(NowNanos() - nanos) * 1e-9 * Audio::kOutputRate;
   clock_.Measure(now - frameRealTime * Audio::kOutputRate);
 }
 
-int64_t SdlAudioDevice::SampleAt(double realTime) const {
-  return clock_.SampleAt(realTime);
-}
+int64_t SdlAudioDevice::SampleAt(double realTime) const { return clock_.SampleAt(realTime); }
 
 }  // namespace Engine::Desktop

@@ -32,7 +32,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Engine::UI::Texture* t) {
     if (!c.texture || w != t->width() || h != t->height()) {
       if (c.texture) SDL_DestroyTexture(c.texture);
       // ABGR8888 is R, G, B, A in memory on little-endian machines: the texture's own byte order.
-      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+      c.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
     }
     if (c.texture) SDL_UpdateTexture(c.texture, nullptr, t->pixels().data(), t->width() * 4);
   } else if (!t->file().empty()) {
@@ -45,7 +46,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Engine::UI::Texture* t) {
   }
   if (!c.texture) {
     c.failed = true;
-    Engine::Log::Error(Engine::Log::Format("Renderer: texture '{0}' could not be made: {1}", t->file().string(), SDL_GetError()));
+    Engine::Log::Error(
+        Engine::Log::Format("Renderer: texture '{0}' could not be made: {1}", t->file().string(), SDL_GetError()));
     return nullptr;
   }
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
@@ -72,7 +74,8 @@ SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 void SdlRenderer::Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
   float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                         (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+                         (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+               2;
   if (area <= kMaxPieceArea || depth >= 8) {
     int first = int(pieces_.size());
     pieces_.push_back(a);
@@ -128,8 +131,10 @@ void SdlRenderer::Draw(const Engine::UI::DrawList& list, Engine::Color clear) {
     }
     // Straight alpha: additive adds colour × alpha to what lies beneath and leaves the beneath's alpha.
     const SDL_BlendMode blend = cmd.blend == Engine::UI::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, blend);
-    else SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (texture)
+      SDL_SetTextureBlendMode(texture, blend);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
     indices_.assign(list.indices().begin() + cmd.firstIndex, list.indices().begin() + cmd.firstIndex + cmd.indexCount);
     if (texture) {
       // SDL's software rasteriser overflows on large textured triangles (a full-screen picture crashes

@@ -36,9 +36,8 @@ std::optional<std::filesystem::path> FindSystemFont(const std::string& pattern) 
   std::optional<std::filesystem::path> found;
   FcChar8* file = nullptr;
   FcChar8* matchFamily = nullptr;
-  const bool sameFamily = family.empty() ||
-                          (FcPatternGetString(match, FC_FAMILY, 0, &matchFamily) == FcResultMatch &&
-                           Lower((const char*)matchFamily) == family);
+  const bool sameFamily = family.empty() || (FcPatternGetString(match, FC_FAMILY, 0, &matchFamily) == FcResultMatch &&
+                                             Lower((const char*)matchFamily) == family);
   if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     std::error_code ec;
     std::filesystem::path path(reinterpret_cast<const char*>(file));

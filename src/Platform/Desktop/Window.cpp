@@ -26,32 +26,68 @@ namespace {
 
 KeyCode MapKey(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_F1: return KeyCode::F1;
-    case SDLK_F12: return KeyCode::F12;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_0: case SDLK_KP_0: return KeyCode::Alpha0;
-    case SDLK_1: case SDLK_KP_1: return KeyCode::Alpha1;
-    case SDLK_2: case SDLK_KP_2: return KeyCode::Alpha2;
-    case SDLK_3: case SDLK_KP_3: return KeyCode::Alpha3;
-    case SDLK_4: case SDLK_KP_4: return KeyCode::Alpha4;
-    case SDLK_5: case SDLK_KP_5: return KeyCode::Alpha5;
-    case SDLK_6: case SDLK_KP_6: return KeyCode::Alpha6;
-    case SDLK_7: case SDLK_KP_7: return KeyCode::Alpha7;
-    case SDLK_8: case SDLK_KP_8: return KeyCode::Alpha8;
-    case SDLK_9: case SDLK_KP_9: return KeyCode::Alpha9;
-    case SDLK_m: return KeyCode::M;
-    case SDLK_s: return KeyCode::S;
-    default: return KeyCode::None;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_F1:
+      return KeyCode::F1;
+    case SDLK_F12:
+      return KeyCode::F12;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_0:
+    case SDLK_KP_0:
+      return KeyCode::Alpha0;
+    case SDLK_1:
+    case SDLK_KP_1:
+      return KeyCode::Alpha1;
+    case SDLK_2:
+    case SDLK_KP_2:
+      return KeyCode::Alpha2;
+    case SDLK_3:
+    case SDLK_KP_3:
+      return KeyCode::Alpha3;
+    case SDLK_4:
+    case SDLK_KP_4:
+      return KeyCode::Alpha4;
+    case SDLK_5:
+    case SDLK_KP_5:
+      return KeyCode::Alpha5;
+    case SDLK_6:
+    case SDLK_KP_6:
+      return KeyCode::Alpha6;
+    case SDLK_7:
+    case SDLK_KP_7:
+      return KeyCode::Alpha7;
+    case SDLK_8:
+    case SDLK_KP_8:
+      return KeyCode::Alpha8;
+    case SDLK_9:
+    case SDLK_KP_9:
+      return KeyCode::Alpha9;
+    case SDLK_m:
+      return KeyCode::M;
+    case SDLK_s:
+      return KeyCode::S;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -105,7 +141,9 @@ void Pump(Window& win) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: Runtime::Quit(); break;
+      case SDL_QUIT:
+        Runtime::Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) win.Measure();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::SetFocus(true);
@@ -114,12 +152,13 @@ void Pump(Window& win) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, Input::kMousePointer,
-                            win.ToScreen(float(e.button.x), float(e.button.y)));
+        Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+                            Input::kMousePointer, win.ToScreen(float(e.button.x), float(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        Input::QueuePointer(PointerAction::Move, Input::kMousePointer, win.ToScreen(float(e.motion.x), float(e.motion.y)));
+        Input::QueuePointer(PointerAction::Move, Input::kMousePointer,
+                            win.ToScreen(float(e.motion.x), float(e.motion.y)));
         break;
       case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -144,7 +183,8 @@ void Pump(Window& win) {
         if (e.key.repeat) break;
         Input::QueueKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -192,7 +232,8 @@ bool RunWindowed(const DesktopOptions& o) {
     return false;
   }
   if (const char* driver = SDL_GetCurrentVideoDriver();
-      !std::getenv("SDL_VIDEODRIVER") && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+      !std::getenv("SDL_VIDEODRIVER") && driver &&
+      (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
@@ -257,7 +298,9 @@ bool RunWindowed(const DesktopOptions& o) {
       SDL_RenderPresent(win.renderer);
       ++frame;
       int fps = Time::targetFrameRate();
-      if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+      if (fps > 0)
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     }
     if (!o.screenshot.empty() && !shotTaken && o.screenshotFrame < 0) {
       renderer.Draw(UI::CurrentDrawList(), UI::ClearColor());

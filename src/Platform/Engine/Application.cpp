@@ -92,8 +92,7 @@ bool SpawnOpener(const std::string& url) {
   }
   std::thread([pid] {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }).detach();
   return true;
 }

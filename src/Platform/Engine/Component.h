@@ -41,9 +41,12 @@ class Component : public Object {
   void StopAllCoroutines();
   int RunningCoroutineCount() const;
 
-  template <typename T> T* GetComponent() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent() const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
 
   // Lifecycle steps.
   virtual void Awake() {}

@@ -16,9 +16,7 @@ void Say(std::string* why, std::string text) {
   if (why) *why = std::move(text);
 }
 
-std::string TooLarge(std::size_t maxBytes) {
-  return "larger than " + std::to_string(maxBytes) + " bytes";
-}
+std::string TooLarge(std::size_t maxBytes) { return "larger than " + std::to_string(maxBytes) + " bytes"; }
 
 // Checks the kind of file before opening it, then again on the open descriptor (the path may have been
 // swapped in between); O_NONBLOCK keeps a FIFO from blocking the open itself.

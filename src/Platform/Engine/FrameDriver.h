@@ -12,11 +12,11 @@
 namespace Engine {
 
 struct FrameDriverOptions {
-  int64_t frames = -1;                // -1: no frame limit
-  double frameSeconds = 1.0 / 60.0;   // headless frame duration
-  double jitter = 0.0;                // 0–0.9: each headless frame lasts frameSeconds × (1 ± jitter)
+  int64_t frames = -1;               // -1: no frame limit
+  double frameSeconds = 1.0 / 60.0;  // headless frame duration
+  double jitter = 0.0;               // 0–0.9: each headless frame lasts frameSeconds × (1 ± jitter)
   uint32_t seed = 1;
-  std::function<bool()> stopWhen;     // checked after every frame
+  std::function<bool()> stopWhen;  // checked after every frame
   std::function<void(uint64_t)> beforeFrame;
 };
 

@@ -52,12 +52,18 @@ class GameObject : public Object {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  template <typename T, typename... Args> T* AddComponent(Args&&... args);
-  template <typename T> T* GetComponent() const;
-  template <typename T> std::vector<T*> GetComponents() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent() const;
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args);
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Engine bookkeeping; not for game code.

@@ -57,11 +57,13 @@ Color Gradient::Evaluate(float t) const {
   t = Clamp01(t);
   Color c = Color::White();
   if (!colorKeys_.empty())
-    c = Sample(colorKeys_, t, mode, [](const GradientColorKey& k) { return k.color; },
-               [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
+    c = Sample(
+        colorKeys_, t, mode, [](const GradientColorKey& k) { return k.color; },
+        [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
   c.a = alphaKeys_.empty() ? 1.0f
-                           : Sample(alphaKeys_, t, mode, [](const GradientAlphaKey& k) { return k.alpha; },
-                                    [](float a, float b, float f) { return Lerp(a, b, f); });
+                           : Sample(
+                                 alphaKeys_, t, mode, [](const GradientAlphaKey& k) { return k.alpha; },
+                                 [](float a, float b, float f) { return Lerp(a, b, f); });
   return c;
 }
 
@@ -100,7 +102,8 @@ bool Gradient::FromJson(const nlohmann::json& json, Gradient& out, std::string* 
   }
   Mode mode = Mode::Blend;
   if (auto it = json.find("mode"); it != json.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) return fail("mode is 0 (blend) or 1 (fixed)");
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1)
+      return fail("mode is 0 (blend) or 1 (fixed)");
     mode = static_cast<Mode>(it->get<int>());
   }
   out = Gradient(std::move(colors), std::move(alphas), mode);

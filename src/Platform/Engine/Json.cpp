@@ -32,14 +32,19 @@ std::size_t NestingDepth(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '"': inString = true; break;
+      case '"':
+        inString = true;
+        break;
       case '[':
-      case '{': deepest = std::max(deepest, ++depth); break;
+      case '{':
+        deepest = std::max(deepest, ++depth);
+        break;
       case ']':
       case '}':
         if (depth > 0) --depth;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return deepest;

@@ -173,7 +173,7 @@ std::string Dump(const nlohmann::ordered_json& j, int indent = -1);
 template <class T>
 std::string ToText(const T& value, int indent = -1) {
   try {
-    if constexpr (requires(nlohmann::ordered_json& j, const T& v) { to_json(j, v); }) {
+    if constexpr (requires(nlohmann::ordered_json & j, const T& v) { to_json(j, v); }) {
       nlohmann::ordered_json j;
       to_json(j, value);
       return Dump(j, indent);

@@ -44,9 +44,15 @@ void Write(LogLevel level, std::string_view text) {
   if (!state.outputEnabled.load(std::memory_order_relaxed)) return;
   if (static_cast<int>(level) < state.consoleLevel.load(std::memory_order_relaxed)) return;
   switch (level) {
-    case LogLevel::Info: state.console->info("{}", text); break;
-    case LogLevel::Warning: state.console->warn("{}", text); break;
-    case LogLevel::Error: state.console->error("{}", text); break;
+    case LogLevel::Info:
+      state.console->info("{}", text);
+      break;
+    case LogLevel::Warning:
+      state.console->warn("{}", text);
+      break;
+    case LogLevel::Error:
+      state.console->error("{}", text);
+      break;
   }
 }
 
@@ -116,7 +122,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 bool LogCapture::ContainsSubstring(std::string_view part) const {

@@ -51,7 +51,10 @@ class Ref {
   explicit operator bool() const { return alive(); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
-  void reset() { ptr_ = nullptr; life_.reset(); }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return !a.alive(); }

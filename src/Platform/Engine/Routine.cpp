@@ -72,12 +72,18 @@ void Resume(Sequence& seq, const LogicalClock& logical) {
 
 bool Ready(const Sequence& seq) {
   switch (seq.kind) {
-    case WaitKind::GameTime: return Time::frameTime() + kTimeEpsilon >= seq.target;
-    case WaitKind::RealTime: return Time::frameUnscaledTime() + kTimeEpsilon >= seq.target;
-    case WaitKind::Frame: return Time::frameCount() > seq.frame;
-    case WaitKind::Until: return Time::frameCount() > seq.frame && seq.condition && seq.condition();
-    case WaitKind::While: return Time::frameCount() > seq.frame && !(seq.condition && seq.condition());
-    case WaitKind::None: return true;
+    case WaitKind::GameTime:
+      return Time::frameTime() + kTimeEpsilon >= seq.target;
+    case WaitKind::RealTime:
+      return Time::frameUnscaledTime() + kTimeEpsilon >= seq.target;
+    case WaitKind::Frame:
+      return Time::frameCount() > seq.frame;
+    case WaitKind::Until:
+      return Time::frameCount() > seq.frame && seq.condition && seq.condition();
+    case WaitKind::While:
+      return Time::frameCount() > seq.frame && !(seq.condition && seq.condition());
+    case WaitKind::None:
+      return true;
   }
   return true;
 }
@@ -196,8 +202,7 @@ void Routine::promise_type::unhandled_exception() {
     throw;
   } catch (const std::exception& e) {
     what = e.what();
-  } catch (...) {
-  }
+  } catch (...) {}
   const Object* owner = sequence ? sequence->owner : nullptr;
   detail::LogStepFailure(owner, "coroutine", what.c_str());
   if (sequence) sequence->stopRequested = true;

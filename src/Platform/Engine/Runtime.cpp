@@ -144,8 +144,7 @@ void Step(double deltaSeconds) {
     auto& list = Snapshot();
     for (size_t i = 0; i < list.size(); ++i) {
       Component* c = list[i];
-      if (c->isActiveAndEnabled() && c->lifeFlags().started)
-        detail::Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+      if (c->isActiveAndEnabled() && c->lifeFlags().started) detail::Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     }
   }
   RunSystems(FramePhase::LateUpdate);
@@ -204,8 +203,7 @@ int AddResetHook(std::string name, int order, std::function<void()> reset) {
 
 void RemoveResetHook(int id) {
   auto& hooks = Hooks().hooks;
-  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const ResetHook& h) { return h.id == id; }),
-              hooks.end());
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const ResetHook& h) { return h.id == id; }), hooks.end());
 }
 
 void ResetAll() {

@@ -14,7 +14,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void OnStop(int signal) {
   int none = 0;
   if (!gSignal.compare_exchange_strong(none, signal)) _exit(128 + gSignal.load());  // the second: at once
-  alarm(kGraceSeconds);  // the clean stop gets this long
+  alarm(kGraceSeconds);                                                             // the clean stop gets this long
 }
 
 // The grace ran out: whatever the clean stop waits for, the process ends as the first signal asked.

@@ -279,8 +279,8 @@ int RemoveStaleTemporaries() {
     if (::unlink(entry.path().c_str()) == 0) ++removed;
   }
   if (removed > 0) {
-    Log::Info(Log::Format("Storage: removed {0} temporary files left by interrupted saves in {1}", removed,
-                          folder.string()));
+    Log::Info(
+        Log::Format("Storage: removed {0} temporary files left by interrupted saves in {1}", removed, folder.string()));
   }
   return removed;
 }

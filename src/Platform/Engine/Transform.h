@@ -21,7 +21,7 @@ class Transform {
   Affine2D WorldMatrix() const;  // parent chain applied
   Vec3 position() const;         // world position
   void SetPosition(Vec3 world);
-  float rotationZ() const;       // world rotation, degrees
+  float rotationZ() const;  // world rotation, degrees
   Vec3 lossyScale() const;
   Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }

@@ -34,7 +34,10 @@ float Curve::Evaluate(float u) const {
   for (int i = 0; i < 12; ++i) {
     float x = BezierCoord(s, cx1, cx2) - u;
     if (std::abs(x) < 1e-6f) break;
-    if (x > 0) hi = s; else lo = s;
+    if (x > 0)
+      hi = s;
+    else
+      lo = s;
     float slope = BezierSlope(s, cx1, cx2);
     float next = slope > 1e-6f ? s - x / slope : -1;
     s = (next > lo && next < hi) ? next : (lo + hi) * 0.5f;
@@ -44,10 +47,13 @@ float Curve::Evaluate(float u) const {
 
 int CurveTimeline::valueCount() const {
   switch (kind) {
-    case TimelineKind::Rotate: return 1;
+    case TimelineKind::Rotate:
+      return 1;
     case TimelineKind::Translate:
-    case TimelineKind::Scale: return 2;
-    case TimelineKind::Color: return 4;
+    case TimelineKind::Scale:
+      return 2;
+    case TimelineKind::Color:
+      return 4;
   }
   return 1;
 }
@@ -67,8 +73,7 @@ void CurveTimeline::Sample(float time, float out[4]) const {
     return;
   }
   // First key after `time`; timelines are short, but binary search keeps long ones cheap too.
-  auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                             [](float t, const CurveKey& k) { return t < k.time; });
+  auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
   const CurveKey& b = *it;
   const CurveKey& a = *(it - 1);
   float span = b.time - a.time;

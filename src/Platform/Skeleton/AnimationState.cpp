@@ -45,9 +45,7 @@ float TrackEntry::animationTime() const {
 
 bool TrackEntry::isComplete() const { return !loop && trackTime_ + kEpsilon >= animation_->duration; }
 
-void TrackEntry::Reset() {
-  *this = TrackEntry();
-}
+void TrackEntry::Reset() { *this = TrackEntry(); }
 
 // ---- setting up tracks ----
 
@@ -100,7 +98,8 @@ bool AnimationState::Accepts(const Animation* animation, int track) const {
   if (!animation || track < 0) return false;
   if (data_ && !Owns(*data_, animation)) {
     Engine::Log::Error(Engine::Log::Format(
-        "AnimationState: animation \"{0}\" belongs to other skeleton data; find it in this state's data", animation->name));
+        "AnimationState: animation \"{0}\" belongs to other skeleton data; find it in this state's data",
+        animation->name));
     return false;
   }
   return true;
@@ -421,11 +420,18 @@ void AnimationState::Apply(Skeleton& sk) {
     if (!e) continue;
     float* p = below_.data();
     for (const Bone& b : bones) {
-      p[0] = b.x; p[1] = b.y; p[2] = b.rotation; p[3] = b.scaleX; p[4] = b.scaleY;
+      p[0] = b.x;
+      p[1] = b.y;
+      p[2] = b.rotation;
+      p[3] = b.scaleX;
+      p[4] = b.scaleY;
       p += kBoneFloats;
     }
     for (const Slot& s : slots) {
-      p[0] = s.color.r; p[1] = s.color.g; p[2] = s.color.b; p[3] = s.color.a;
+      p[0] = s.color.r;
+      p[1] = s.color.g;
+      p[2] = s.color.b;
+      p[3] = s.color.a;
       p += kSlotFloats;
     }
     ApplyChain(e, 1.0f, sk);

@@ -68,8 +68,8 @@ class TrackEntry {
   float timeScale = 1;    // this entry's speed, multiplied with the state's
   float mixDuration = 0;  // seconds to crossfade in from the entry it replaces; set before the next Update
 
-  double trackTime() const { return trackTime_; }    // seconds of animation time since it started
-  float animationTime() const;                       // time within the animation (wrapped or held)
+  double trackTime() const { return trackTime_; }  // seconds of animation time since it started
+  float animationTime() const;                     // time within the animation (wrapped or held)
   float mixTime() const { return static_cast<float>(mixTime_); }
   int completedLoops() const { return completed_; }  // completions so far
   bool isComplete() const;                           // non-looping and at its end

@@ -38,8 +38,8 @@ std::shared_ptr<const SkeletonData> LoadFile(const std::filesystem::path& file) 
   auto data = SkeletonData::FromJson(json, file.string(), folder, resourceFolder);
   // Posing works without the image, so the data still loads; only drawing will miss it.
   if (data && !std::filesystem::is_regular_file(data->atlas().file, ec))
-    Engine::Log::Warning(Engine::Log::Format("Skeleton {0}: atlas image {1} is missing", file.string(),
-                                             data->atlas().image));
+    Engine::Log::Warning(
+        Engine::Log::Format("Skeleton {0}: atlas image {1} is missing", file.string(), data->atlas().image));
   return data;
 }
 }  // namespace

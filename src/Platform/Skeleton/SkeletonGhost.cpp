@@ -44,8 +44,7 @@ void SkeletonGhost::Spawn(const WorldSkeleton& skeleton) {
   const Engine::Affine2D world = transform().WorldMatrix();
   g->vertices.clear();
   g->indices.assign(scratch_.indices().begin(), scratch_.indices().end());
-  for (const SkeletonVertex& v : scratch_.vertices())
-    g->vertices.push_back({world.Apply(v.position), v.uv, v.color});
+  for (const SkeletonVertex& v : scratch_.vertices()) g->vertices.push_back({world.Apply(v.position), v.uv, v.color});
   g->alpha = 1;
 }
 

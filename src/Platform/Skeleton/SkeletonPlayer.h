@@ -22,10 +22,10 @@ namespace Skeletal {
 class SkeletonPlayer {
  public:
   std::shared_ptr<const SkeletonData> skeletonData;
-  std::string initialSkinName;     // "" or "default": no skin beyond the default one
-  std::string startingAnimation;   // played on track 0 when initialised, when set
+  std::string initialSkinName;    // "" or "default": no skin beyond the default one
+  std::string startingAnimation;  // played on track 0 when initialised, when set
   bool startingLoop = true;
-  float timeScale = 1;             // overall speed of this skeleton's animations
+  float timeScale = 1;  // overall speed of this skeleton's animations
 
   void Initialize(bool overwrite);
   void Clear();

@@ -51,8 +51,7 @@ class Skin {
   std::span<const Entry> Entries(int slot) const;
   void AddSkin(const Skin& other);
 
-  static std::shared_ptr<Skin> Combine(const SkeletonData& data, std::string name,
-                                       std::span<const std::string> names,
+  static std::shared_ptr<Skin> Combine(const SkeletonData& data, std::string name, std::span<const std::string> names,
                                        std::vector<std::string>* missing = nullptr);
 
  private:

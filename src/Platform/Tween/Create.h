@@ -63,16 +63,16 @@ Handle FromTo(Target target, Set set, T start, std::type_identity_t<T> end, floa
 template <typename C, typename T>
 Handle ToField(C& object, T C::*field, std::type_identity_t<T> end, float duration) {
   C* o = &object;
-  return To(detail::TargetOf(o), [o, field] { return o->*field; }, [o, field](T v) { o->*field = v; }, end,
-            duration);
+  return To(
+      detail::TargetOf(o), [o, field] { return o->*field; }, [o, field](T v) { o->*field = v; }, end, duration);
 }
 
-template <typename C, typename Get, typename Set,
-          typename T = std::decay_t<std::invoke_result_t<Get&, C*>>>
+template <typename C, typename Get, typename Set, typename T = std::decay_t<std::invoke_result_t<Get&, C*>>>
 Handle ToProperty(C& object, Get get, Set set, std::type_identity_t<T> end, float duration) {
   C* o = &object;
-  return To(detail::TargetOf(o), [o, get] { return std::invoke(get, o); },
-            [o, set](T v) { std::invoke(set, o, v); }, end, duration);
+  return To(
+      detail::TargetOf(o), [o, get] { return std::invoke(get, o); }, [o, set](T v) { std::invoke(set, o, v); }, end,
+      duration);
 }
 
 template <typename Get, typename Set, typename T = std::decay_t<std::invoke_result_t<Get&>>>
@@ -106,8 +106,8 @@ Handle FollowPath(Target target, Get get, Set set, const std::vector<T>& points,
   std::vector<Engine::Vec3> p;
   p.reserve(points.size());
   for (const T& point : points) p.push_back(Engine::Vec3(point));
-  return detail::CreatePath(std::move(target), detail::MakeAccessors<T>(std::move(get), std::move(set)),
-                            std::move(p), duration, type);
+  return detail::CreatePath(std::move(target), detail::MakeAccessors<T>(std::move(get), std::move(set)), std::move(p),
+                            duration, type);
 }
 
 Handle DelayedCall(float seconds, std::function<void()> callback, Target target = {});

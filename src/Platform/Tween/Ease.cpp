@@ -12,8 +12,14 @@ enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, 
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -22,14 +28,22 @@ float OutBounce(float t) {
 // family whose natural definition is the "out" shape, so its "in" is written as the reflection instead.
 float In(Family family, float t, float a, float p) {
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * kPi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return t <= 0 ? 0.0f : std::exp2(10 * t - 10);
-    case Family::Circ: return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
-    case Family::Back: return (a + 1) * t * t * t - a * t * t;
+    case Family::Sine:
+      return 1 - std::cos(t * kPi / 2);
+    case Family::Quad:
+      return t * t;
+    case Family::Cubic:
+      return t * t * t;
+    case Family::Quart:
+      return t * t * t * t;
+    case Family::Quint:
+      return t * t * t * t * t;
+    case Family::Expo:
+      return t <= 0 ? 0.0f : std::exp2(10 * t - 10);
+    case Family::Circ:
+      return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
+    case Family::Back:
+      return (a + 1) * t * t * t - a * t * t;
     case Family::Elastic: {
       if (t <= 0) return 0;
       if (t >= 1) return 1;
@@ -38,7 +52,8 @@ float In(Family family, float t, float a, float p) {
       float shift = p / (2 * kPi) * std::asin(1 / amplitude);
       return -(amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1 - shift) * 2 * kPi / p));
     }
-    case Family::Bounce: return 1 - OutBounce(1 - t);
+    case Family::Bounce:
+      return 1 - OutBounce(1 - t);
   }
   return t;
 }
@@ -67,8 +82,10 @@ float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
   }
 
   switch (kind) {
-    case 0: return In(family, t, a, p);
-    case 1: return 1 - In(family, 1 - t, a, p);
+    case 0:
+      return In(family, t, a, p);
+    case 1:
+      return 1 - In(family, 1 - t, a, p);
     default:
       return t < 0.5f ? In(family, 2 * t, a, p) / 2 : 1 - In(family, 2 - 2 * t, a, p) / 2;
   }
@@ -76,11 +93,10 @@ float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
 
 const char* EaseName(Ease ease) {
   static const char* const names[kEaseCount] = {
-      "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
-      "InCubic",   "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
-      "OutQuint",  "InOutQuint", "InExpo",    "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
-      "InOutCirc", "InBack",    "OutBack",    "InOutBack",    "InElastic", "OutElastic", "InOutElastic",
-      "InBounce",  "OutBounce", "InOutBounce"};
+      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+      "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+      "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",
+      "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
   int i = static_cast<int>(ease);
   return i >= 0 && i < kEaseCount ? names[i] : "Unknown";
 }

@@ -30,13 +30,21 @@ bool CanStillSet(const Record& r, const char* option) {
 template <typename T>
 Value ToValue(const T& x);
 template <>
-Value ToValue(const float& x) { return Value{{x, 0, 0, 0}}; }
+Value ToValue(const float& x) {
+  return Value{{x, 0, 0, 0}};
+}
 template <>
-Value ToValue(const Engine::Vec2& x) { return Value{{x.x, x.y, 0, 0}}; }
+Value ToValue(const Engine::Vec2& x) {
+  return Value{{x.x, x.y, 0, 0}};
+}
 template <>
-Value ToValue(const Engine::Vec3& x) { return Value{{x.x, x.y, x.z, 0}}; }
+Value ToValue(const Engine::Vec3& x) {
+  return Value{{x.x, x.y, x.z, 0}};
+}
 template <>
-Value ToValue(const Engine::Color& x) { return Value{{x.r, x.g, x.b, x.a}}; }
+Value ToValue(const Engine::Color& x) {
+  return Value{{x.r, x.g, x.b, x.a}};
+}
 
 template <typename T>
 Handle SetFrom(const Handle& h, Record* r, const T& value, int width) {

@@ -87,11 +87,11 @@ class Handle {
   bool Kill(bool complete = false) const;
 
   // Queries.
-  bool IsActive() const;    // alive: not killed, not gone
-  bool IsPlaying() const;   // active, not paused, not complete
-  bool IsComplete() const;  // reached its end (only seen with SetAutoKill(false))
+  bool IsActive() const;                             // alive: not killed, not gone
+  bool IsPlaying() const;                            // active, not paused, not complete
+  bool IsComplete() const;                           // reached its end (only seen with SetAutoKill(false))
   double Duration(bool includeLoops = false) const;  // seconds, delay excluded; -1 for endless with loops
-  double Elapsed() const;        // seconds played since its start, delay excluded, loops included
+  double Elapsed() const;                            // seconds played since its start, delay excluded, loops included
   int CompletedLoops() const;
 
   explicit operator bool() const { return IsActive(); }

@@ -58,7 +58,7 @@ void Compact() {
     ActiveEntry e = s.active[i];
     Record& r = s.at(e.index);
     if (r.generation != e.generation || !r.inUse) continue;  // already recycled
-    if (r.parent != kNone) continue;                        // now driven by its sequence
+    if (r.parent != kNone) continue;                         // now driven by its sequence
     if (r.killed) {
       Recycle(e.index);
       continue;

@@ -45,7 +45,7 @@ class PathShape {
 
   std::vector<Engine::Vec3> points_;
   PathType type_ = PathType::Linear;
-  std::vector<float> table_;  // distance along the path at each sample, segments × samples + 1 entries
+  std::vector<float> table_;   // distance along the path at each sample, segments × samples + 1 entries
   std::vector<float> speeds_;  // the curve's speed along u at each sample (curved paths only)
   mutable int cursor_ = 1;     // where the last look-up ended: tweens walk the table in small steps
 };

@@ -15,14 +15,30 @@ namespace {
 Target Of(Transform& t) { return TargetOf(t); }
 
 // The getters and setters capture only the transform's address, so they fit in std::function's own storage.
-auto WorldGet(Transform* p) { return [p] { return p->position(); }; }
-auto WorldSet(Transform* p) { return [p](Vec3 v) { p->SetPosition(v); }; }
-auto LocalGet(Transform* p) { return [p] { return p->localPosition; }; }
-auto LocalSet(Transform* p) { return [p](Vec3 v) { p->localPosition = v; }; }
-auto ScaleGet(Transform* p) { return [p] { return p->localScale; }; }
-auto ScaleSet(Transform* p) { return [p](Vec3 v) { p->localScale = v; }; }
-auto EulerGet(Transform* p) { return [p] { return p->localEulerAngles; }; }
-auto EulerSet(Transform* p) { return [p](Vec3 v) { p->localEulerAngles = v; }; }
+auto WorldGet(Transform* p) {
+  return [p] { return p->position(); };
+}
+auto WorldSet(Transform* p) {
+  return [p](Vec3 v) { p->SetPosition(v); };
+}
+auto LocalGet(Transform* p) {
+  return [p] { return p->localPosition; };
+}
+auto LocalSet(Transform* p) {
+  return [p](Vec3 v) { p->localPosition = v; };
+}
+auto ScaleGet(Transform* p) {
+  return [p] { return p->localScale; };
+}
+auto ScaleSet(Transform* p) {
+  return [p](Vec3 v) { p->localScale = v; };
+}
+auto EulerGet(Transform* p) {
+  return [p] { return p->localEulerAngles; };
+}
+auto EulerSet(Transform* p) {
+  return [p](Vec3 v) { p->localEulerAngles = v; };
+}
 }  // namespace
 
 Handle Move(Transform& t, Vec3 end, float duration) { return To(Of(t), WorldGet(&t), WorldSet(&t), end, duration); }
@@ -56,22 +72,26 @@ Handle LocalMove(Transform& t, Vec3 end, float duration) {
 }
 Handle LocalMoveX(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return To(Of(t), [p] { return p->localPosition.x; }, [p](float x) { p->localPosition.x = x; }, end, duration);
+  return To(
+      Of(t), [p] { return p->localPosition.x; }, [p](float x) { p->localPosition.x = x; }, end, duration);
 }
 Handle LocalMoveY(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return To(Of(t), [p] { return p->localPosition.y; }, [p](float y) { p->localPosition.y = y; }, end, duration);
+  return To(
+      Of(t), [p] { return p->localPosition.y; }, [p](float y) { p->localPosition.y = y; }, end, duration);
 }
 
 Handle Scale(Transform& t, Vec3 end, float duration) { return To(Of(t), ScaleGet(&t), ScaleSet(&t), end, duration); }
 Handle Scale(Transform& t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
 Handle ScaleX(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return To(Of(t), [p] { return p->localScale.x; }, [p](float x) { p->localScale.x = x; }, end, duration);
+  return To(
+      Of(t), [p] { return p->localScale.x; }, [p](float x) { p->localScale.x = x; }, end, duration);
 }
 Handle ScaleY(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return To(Of(t), [p] { return p->localScale.y; }, [p](float y) { p->localScale.y = y; }, end, duration);
+  return To(
+      Of(t), [p] { return p->localScale.y; }, [p](float y) { p->localScale.y = y; }, end, duration);
 }
 
 Handle Rotate(Transform& t, float zDegrees, float duration) {

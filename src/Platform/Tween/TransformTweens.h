@@ -46,16 +46,15 @@ Handle ScaleY(Engine::Transform& t, float end, float duration);
 Handle Rotate(Engine::Transform& t, float zDegrees, float duration);
 Handle LocalRotate(Engine::Transform& t, Engine::Vec3 eulerDegrees, float duration);
 
-Handle PunchPosition(Engine::Transform& t, Engine::Vec3 punch, float duration, int vibrato = 10,
-                     float elasticity = 1, bool snapping = false);
+Handle PunchPosition(Engine::Transform& t, Engine::Vec3 punch, float duration, int vibrato = 10, float elasticity = 1,
+                     bool snapping = false);
 Handle PunchScale(Engine::Transform& t, Engine::Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Handle PunchRotation(Engine::Transform& t, Engine::Vec3 punch, float duration, int vibrato = 10,
-                     float elasticity = 1);
+Handle PunchRotation(Engine::Transform& t, Engine::Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 Handle ShakePosition(Engine::Transform& t, float duration, Engine::Vec3 strength, int vibrato = 10,
                      float randomness = 90, bool snapping = false, bool fadeOut = true);
-Handle ShakeScale(Engine::Transform& t, float duration, Engine::Vec3 strength, int vibrato = 10,
-                  float randomness = 90, bool fadeOut = true);
+Handle ShakeScale(Engine::Transform& t, float duration, Engine::Vec3 strength, int vibrato = 10, float randomness = 90,
+                  bool fadeOut = true);
 Handle ShakeRotation(Engine::Transform& t, float duration, Engine::Vec3 strength, int vibrato = 10,
                      float randomness = 90, bool fadeOut = true);
 

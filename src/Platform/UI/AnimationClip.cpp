@@ -14,9 +14,13 @@ float AnimationCurve::Evaluate(float t) const {
   float span = b.time - a.time;
   float u = span > 0 ? (t - a.time) / span : 1.0f;
   switch (interpolation) {
-    case Interpolation::Constant: return a.value;
-    case Interpolation::Smooth: u = u * u * (3 - 2 * u); break;
-    case Interpolation::Linear: break;
+    case Interpolation::Constant:
+      return a.value;
+    case Interpolation::Smooth:
+      u = u * u * (3 - 2 * u);
+      break;
+    case Interpolation::Linear:
+      break;
   }
   return a.value + (b.value - a.value) * u;
 }
@@ -38,7 +42,8 @@ AnimationClip& AnimationClip::Event(float time, std::string functionName) {
   e.time = time;
   e.functionName = std::move(functionName);
   events.push_back(std::move(e));
-  std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   return *this;
 }
 

@@ -18,10 +18,27 @@
 namespace Engine::UI {
 
 enum class AnimProperty {
-  AnchoredPositionX, AnchoredPositionY, SizeDeltaX, SizeDeltaY,
-  AnchorMinX, AnchorMinY, AnchorMaxX, AnchorMaxY, PivotX, PivotY,
-  LocalScaleX, LocalScaleY, LocalScaleZ, RotationZ,
-  GroupAlpha, ColorR, ColorG, ColorB, ColorA, FillAmount, Active
+  AnchoredPositionX,
+  AnchoredPositionY,
+  SizeDeltaX,
+  SizeDeltaY,
+  AnchorMinX,
+  AnchorMinY,
+  AnchorMaxX,
+  AnchorMaxY,
+  PivotX,
+  PivotY,
+  LocalScaleX,
+  LocalScaleY,
+  LocalScaleZ,
+  RotationZ,
+  GroupAlpha,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,
+  FillAmount,
+  Active
 };
 
 struct Keyframe {

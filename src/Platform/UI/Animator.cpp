@@ -26,33 +26,52 @@ float Read(GameObject* o, AnimProperty p) {
   auto* g = o->GetComponent<Graphic>();
   Transform& t = o->transform();
   switch (p) {
-    case AnimProperty::AnchoredPositionX: return rt ? rt->anchoredPosition().x : t.localPosition.x;
-    case AnimProperty::AnchoredPositionY: return rt ? rt->anchoredPosition().y : t.localPosition.y;
-    case AnimProperty::SizeDeltaX: return rt ? rt->sizeDelta().x : 0;
-    case AnimProperty::SizeDeltaY: return rt ? rt->sizeDelta().y : 0;
-    case AnimProperty::AnchorMinX: return rt ? rt->anchorMin().x : 0;
-    case AnimProperty::AnchorMinY: return rt ? rt->anchorMin().y : 0;
-    case AnimProperty::AnchorMaxX: return rt ? rt->anchorMax().x : 0;
-    case AnimProperty::AnchorMaxY: return rt ? rt->anchorMax().y : 0;
-    case AnimProperty::PivotX: return rt ? rt->pivot().x : 0;
-    case AnimProperty::PivotY: return rt ? rt->pivot().y : 0;
-    case AnimProperty::LocalScaleX: return t.localScale.x;
-    case AnimProperty::LocalScaleY: return t.localScale.y;
-    case AnimProperty::LocalScaleZ: return t.localScale.z;
-    case AnimProperty::RotationZ: return t.localEulerAngles.z;
+    case AnimProperty::AnchoredPositionX:
+      return rt ? rt->anchoredPosition().x : t.localPosition.x;
+    case AnimProperty::AnchoredPositionY:
+      return rt ? rt->anchoredPosition().y : t.localPosition.y;
+    case AnimProperty::SizeDeltaX:
+      return rt ? rt->sizeDelta().x : 0;
+    case AnimProperty::SizeDeltaY:
+      return rt ? rt->sizeDelta().y : 0;
+    case AnimProperty::AnchorMinX:
+      return rt ? rt->anchorMin().x : 0;
+    case AnimProperty::AnchorMinY:
+      return rt ? rt->anchorMin().y : 0;
+    case AnimProperty::AnchorMaxX:
+      return rt ? rt->anchorMax().x : 0;
+    case AnimProperty::AnchorMaxY:
+      return rt ? rt->anchorMax().y : 0;
+    case AnimProperty::PivotX:
+      return rt ? rt->pivot().x : 0;
+    case AnimProperty::PivotY:
+      return rt ? rt->pivot().y : 0;
+    case AnimProperty::LocalScaleX:
+      return t.localScale.x;
+    case AnimProperty::LocalScaleY:
+      return t.localScale.y;
+    case AnimProperty::LocalScaleZ:
+      return t.localScale.z;
+    case AnimProperty::RotationZ:
+      return t.localEulerAngles.z;
     case AnimProperty::GroupAlpha: {
       auto* cg = o->GetComponent<CanvasGroup>();
       return cg ? cg->alpha : (g ? g->color.a : 1);
     }
-    case AnimProperty::ColorR: return g ? g->color.r : 1;
-    case AnimProperty::ColorG: return g ? g->color.g : 1;
-    case AnimProperty::ColorB: return g ? g->color.b : 1;
-    case AnimProperty::ColorA: return g ? g->color.a : 1;
+    case AnimProperty::ColorR:
+      return g ? g->color.r : 1;
+    case AnimProperty::ColorG:
+      return g ? g->color.g : 1;
+    case AnimProperty::ColorB:
+      return g ? g->color.b : 1;
+    case AnimProperty::ColorA:
+      return g ? g->color.a : 1;
     case AnimProperty::FillAmount: {
       auto* img = o->GetComponent<Image>();
       return img ? img->fillAmount() : 1;
     }
-    case AnimProperty::Active: return o->activeSelf() ? 1.0f : 0.0f;
+    case AnimProperty::Active:
+      return o->activeSelf() ? 1.0f : 0.0f;
   }
   return 0;
 }
@@ -66,37 +85,77 @@ void Write(GameObject* o, AnimProperty p, float v) {
   auto* g = o->GetComponent<Graphic>();
   switch (p) {
     case AnimProperty::AnchoredPositionX:
-      if (rt) rt->SetAnchoredPosition({v, rt->anchoredPosition().y});
-      else t.localPosition.x = v;
+      if (rt)
+        rt->SetAnchoredPosition({v, rt->anchoredPosition().y});
+      else
+        t.localPosition.x = v;
       break;
     case AnimProperty::AnchoredPositionY:
-      if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
-      else t.localPosition.y = v;
+      if (rt)
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
+      else
+        t.localPosition.y = v;
       break;
-    case AnimProperty::SizeDeltaX: withRect([&](RectTransform& r) { r.SetSizeDelta({v, r.sizeDelta().y}); }); break;
-    case AnimProperty::SizeDeltaY: withRect([&](RectTransform& r) { r.SetSizeDelta({r.sizeDelta().x, v}); }); break;
-    case AnimProperty::AnchorMinX: withRect([&](RectTransform& r) { r.SetAnchorMin({v, r.anchorMin().y}); }); break;
-    case AnimProperty::AnchorMinY: withRect([&](RectTransform& r) { r.SetAnchorMin({r.anchorMin().x, v}); }); break;
-    case AnimProperty::AnchorMaxX: withRect([&](RectTransform& r) { r.SetAnchorMax({v, r.anchorMax().y}); }); break;
-    case AnimProperty::AnchorMaxY: withRect([&](RectTransform& r) { r.SetAnchorMax({r.anchorMax().x, v}); }); break;
-    case AnimProperty::PivotX: withRect([&](RectTransform& r) { r.SetPivot({v, r.pivot().y}); }); break;
-    case AnimProperty::PivotY: withRect([&](RectTransform& r) { r.SetPivot({r.pivot().x, v}); }); break;
-    case AnimProperty::LocalScaleX: t.localScale.x = v; break;
-    case AnimProperty::LocalScaleY: t.localScale.y = v; break;
-    case AnimProperty::LocalScaleZ: t.localScale.z = v; break;
-    case AnimProperty::RotationZ: t.localEulerAngles.z = v; break;
+    case AnimProperty::SizeDeltaX:
+      withRect([&](RectTransform& r) { r.SetSizeDelta({v, r.sizeDelta().y}); });
+      break;
+    case AnimProperty::SizeDeltaY:
+      withRect([&](RectTransform& r) { r.SetSizeDelta({r.sizeDelta().x, v}); });
+      break;
+    case AnimProperty::AnchorMinX:
+      withRect([&](RectTransform& r) { r.SetAnchorMin({v, r.anchorMin().y}); });
+      break;
+    case AnimProperty::AnchorMinY:
+      withRect([&](RectTransform& r) { r.SetAnchorMin({r.anchorMin().x, v}); });
+      break;
+    case AnimProperty::AnchorMaxX:
+      withRect([&](RectTransform& r) { r.SetAnchorMax({v, r.anchorMax().y}); });
+      break;
+    case AnimProperty::AnchorMaxY:
+      withRect([&](RectTransform& r) { r.SetAnchorMax({r.anchorMax().x, v}); });
+      break;
+    case AnimProperty::PivotX:
+      withRect([&](RectTransform& r) { r.SetPivot({v, r.pivot().y}); });
+      break;
+    case AnimProperty::PivotY:
+      withRect([&](RectTransform& r) { r.SetPivot({r.pivot().x, v}); });
+      break;
+    case AnimProperty::LocalScaleX:
+      t.localScale.x = v;
+      break;
+    case AnimProperty::LocalScaleY:
+      t.localScale.y = v;
+      break;
+    case AnimProperty::LocalScaleZ:
+      t.localScale.z = v;
+      break;
+    case AnimProperty::RotationZ:
+      t.localEulerAngles.z = v;
+      break;
     case AnimProperty::GroupAlpha:
-      if (auto* cg = o->GetComponent<CanvasGroup>()) cg->alpha = v;
-      else if (g) g->color.a = v;
+      if (auto* cg = o->GetComponent<CanvasGroup>())
+        cg->alpha = v;
+      else if (g)
+        g->color.a = v;
       break;
-    case AnimProperty::ColorR: if (g) g->color.r = v; break;
-    case AnimProperty::ColorG: if (g) g->color.g = v; break;
-    case AnimProperty::ColorB: if (g) g->color.b = v; break;
-    case AnimProperty::ColorA: if (g) g->color.a = v; break;
+    case AnimProperty::ColorR:
+      if (g) g->color.r = v;
+      break;
+    case AnimProperty::ColorG:
+      if (g) g->color.g = v;
+      break;
+    case AnimProperty::ColorB:
+      if (g) g->color.b = v;
+      break;
+    case AnimProperty::ColorA:
+      if (g) g->color.a = v;
+      break;
     case AnimProperty::FillAmount:
       if (auto* img = o->GetComponent<Image>()) img->SetFillAmount(Clamp01(v));
       break;
-    case AnimProperty::Active: o->SetActive(v > 0.5f); break;
+    case AnimProperty::Active:
+      o->SetActive(v > 0.5f);
+      break;
   }
 }
 
@@ -158,7 +217,8 @@ int Animator::Param(const std::string& name, ParameterType type) const {
   if (!typeOk) {
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
       warned_.push_back(name);
-      Log::Warning(Log::Format("Animator on '{0}': no parameter '{1}' of that type", gameObject() ? gameObject()->name() : std::string(), name));
+      Log::Warning(Log::Format("Animator on '{0}': no parameter '{1}' of that type",
+                               gameObject() ? gameObject()->name() : std::string(), name));
     }
     return -1;
   }
@@ -252,12 +312,24 @@ bool Animator::TryTransitions() {
       if (i < 0) return false;
       float v = params_[i];
       switch (c.mode) {
-        case AnimatorCondition::Mode::If: if (v <= 0.5f) return false; break;
-        case AnimatorCondition::Mode::IfNot: if (v > 0.5f) return false; break;
-        case AnimatorCondition::Mode::Greater: if (!(v > c.threshold)) return false; break;
-        case AnimatorCondition::Mode::Less: if (!(v < c.threshold)) return false; break;
-        case AnimatorCondition::Mode::Equals: if (v != c.threshold) return false; break;
-        case AnimatorCondition::Mode::NotEqual: if (v == c.threshold) return false; break;
+        case AnimatorCondition::Mode::If:
+          if (v <= 0.5f) return false;
+          break;
+        case AnimatorCondition::Mode::IfNot:
+          if (v > 0.5f) return false;
+          break;
+        case AnimatorCondition::Mode::Greater:
+          if (!(v > c.threshold)) return false;
+          break;
+        case AnimatorCondition::Mode::Less:
+          if (!(v < c.threshold)) return false;
+          break;
+        case AnimatorCondition::Mode::Equals:
+          if (v != c.threshold) return false;
+          break;
+        case AnimatorCondition::Mode::NotEqual:
+          if (v == c.threshold) return false;
+          break;
       }
     }
     return true;
@@ -336,7 +408,8 @@ void Animator::Dispatch(const AnimationEvent& e) {
       try {
         handled = r->ReceiveAnimationEvent(e) || handled;
       } catch (const std::exception& ex) {
-        Log::Error(Log::Format("Exception in animation event '{0}' on '{1}': {2}", e.functionName, o->name(), ex.what()));
+        Log::Error(
+            Log::Format("Exception in animation event '{0}' on '{1}': {2}", e.functionName, o->name(), ex.what()));
         handled = true;
       }
     }
@@ -354,9 +427,12 @@ void Animator::Sample() {
   if (!clip) return;
   float length = clip->length();
   float t = time_;
-  if (length <= 0) t = 0;
-  else if (clip->loop) t = std::fmod(time_, length);
-  else t = std::min(time_, length);
+  if (length <= 0)
+    t = 0;
+  else if (clip->loop)
+    t = std::fmod(time_, length);
+  else
+    t = std::min(time_, length);
   for (const auto& c : clip->curves) {
     GameObject* o = Resolve(c.path);
     if (!o) continue;

@@ -7,8 +7,19 @@
 namespace Engine::UI {
 
 enum class BehaviourKind {
-  Other, RectTransform, Canvas, CanvasGroup, RectMask, Graphic, LayoutGroup, MeshEffect, Selectable, Camera,
-  WorldRenderer, LayoutElement, SpriteMask
+  Other,
+  RectTransform,
+  Canvas,
+  CanvasGroup,
+  RectMask,
+  Graphic,
+  LayoutGroup,
+  MeshEffect,
+  Selectable,
+  Camera,
+  WorldRenderer,
+  LayoutElement,
+  SpriteMask
 };
 
 class Behaviour : public Component {

@@ -56,7 +56,8 @@ void Button::Apply(bool instant) {
   Graphic* g = targetGraphic.get();
   if (!g || !changed) return;
   switch (transition) {
-    case Transition::None: break;
+    case Transition::None:
+      break;
     case Transition::ColorTint: {
       Color c = colors.normalColor;
       if (s == SelectionState::Highlighted) c = colors.highlightedColor;

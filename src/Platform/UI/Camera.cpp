@@ -8,9 +8,7 @@
 
 namespace Engine::UI {
 
-float Camera::aspect() const {
-  return Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 1.0f;
-}
+float Camera::aspect() const { return Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 1.0f; }
 
 float Camera::pixelsPerUnit() const {
   float halfHeight = orthographicSize;

@@ -9,9 +9,12 @@ float CanvasScaler::ScaleFor(Vec2 screen) const {
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
   float rw = screen.x / referenceResolution.x, rh = screen.y / referenceResolution.y;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+      return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+      return std::max(rw, rh);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
   }
   float match = Clamp01(matchWidthOrHeight);
   return std::exp2(Lerp(std::log2(rw), std::log2(rh), match));

@@ -23,7 +23,9 @@ class Event {
     listeners_.push_back({id, std::move(listener)});
     return id;
   }
-  void RemoveListener(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }
 

@@ -145,7 +145,8 @@ void EventSystem::Down(PointerEventData& d) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
   EnterExit(d, over);
 
-  GameObject* pressed = detail::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  GameObject* pressed =
+      detail::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   GameObject* click = detail::GetEventHandler<IPointerClickHandler>(over);
   if (!pressed) pressed = click;
   double now = Time::unscaledTime();
@@ -160,7 +161,8 @@ void EventSystem::Down(PointerEventData& d) {
   d.pointerClick = click;
   d.pointerDrag = detail::GetEventHandler<IDragHandler>(over);
   if (GameObject* drag = d.pointerDrag.get())
-    detail::Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    detail::Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Drag(PointerEventData& d) {
@@ -191,8 +193,7 @@ void EventSystem::Up(PointerEventData& d, bool touch) {
   GameObject* clickHandler = detail::GetEventHandler<IPointerClickHandler>(over);
   if (d.eligibleForClick && d.pointerClick && d.pointerClick.get() == clickHandler)
     detail::Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-  if (d.dragging && d.pointerDrag)
-    detail::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
+  if (d.dragging && d.pointerDrag) detail::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
   d.eligibleForClick = false;
   d.pointerPress = nullptr;
   d.rawPointerPress = nullptr;

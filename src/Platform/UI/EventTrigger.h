@@ -15,7 +15,17 @@
 
 namespace Engine::UI {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Drop };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop
+};
 
 class EventTrigger : public Behaviour,
                      public IEventFilter,

@@ -38,8 +38,8 @@ class Font {
 };
 
 struct GlyphInfo {
-  float advance = 0;          // pixels the pen moves on
-  Rect quad;                  // relative to the pen on the baseline, y up: x, y (bottom), width, height
+  float advance = 0;  // pixels the pen moves on
+  Rect quad;          // relative to the pen on the baseline, y up: x, y (bottom), width, height
   Vec2 uvMin{0, 0}, uvMax{0, 0};
   const Texture* texture = nullptr;  // null: nothing to draw (spaces, fallback metrics)
 };

@@ -54,7 +54,7 @@ class Graphic : public Behaviour {
 
  protected:
   mutable RectTransform* rect_ = nullptr;
-  float walkPixelScale_ = 0;    // 0: not walked yet, ask the canvas
+  float walkPixelScale_ = 0;  // 0: not walked yet, ask the canvas
   float walkReferencePpu_ = 0;
 
  private:

@@ -83,7 +83,7 @@ float Image::pixelsPerUnit() const {
   float reference = walkReferencePpu_ > 0 ? walkReferencePpu_ : 100.0f;
   if (walkReferencePpu_ <= 0)
     if (Canvas* c = canvas())
-    if (auto* scaler = c->rootCanvas()->GetComponent<CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
+      if (auto* scaler = c->rootCanvas()->GetComponent<CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
   return reference > 0 ? spritePpu / reference : 1.0f;
 }
 
@@ -127,9 +127,13 @@ void Image::PopulateMesh(MeshBuilder& mesh) const {
       }
       Simple(mesh, r);
       return;
-    case Type::Filled: Filled(mesh, DrawingRect(r)); return;
+    case Type::Filled:
+      Filled(mesh, DrawingRect(r));
+      return;
     case Type::Simple:
-    case Type::Tiled: Simple(mesh, DrawingRect(r)); return;
+    case Type::Tiled:
+      Simple(mesh, DrawingRect(r));
+      return;
   }
 }
 
@@ -202,7 +206,8 @@ void Image::Filled(MeshBuilder& mesh, Rect r) const {
     start = starts[o];
   } else if (fillMethod == FillMethod::Radial180) {
     span = 180;
-    const Vec2 centres[4] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+    const Vec2 centres[4] = {
+        {r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
     // Clockwise from the edge's centre starts on the side to the left of the edge seen from inside.
     const float clockwiseStarts[4] = {180, 90, 0, -90};
     centre = centres[o];

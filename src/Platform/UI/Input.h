@@ -22,8 +22,31 @@
 namespace Engine {
 
 enum class KeyCode {
-  None, Escape, Return, Space, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow, F1, F12,
-  Delete, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, M, S
+  None,
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow,
+  F1,
+  F12,
+  Delete,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  M,
+  S
 };
 
 enum class PointerAction { Down, Move, Up, Scroll };

@@ -27,7 +27,7 @@ struct RaycastResult {
   GameObject* gameObject = nullptr;  // valid during the frame it was made
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
-  int depth = 0;        // drawing order within its canvas
+  int depth = 0;  // drawing order within its canvas
   int sortingOrder = 0;
   Vec2 screenPosition{0, 0};
   bool isValid() const { return gameObject != nullptr; }

@@ -28,14 +28,20 @@ Vec2 ScrollRect::ClampOffset(Vec2 anchored) const {
   Rect view = v->rect();
   Vec2 offset{0, 0};
   if (horizontal) {
-    if (hi.x - lo.x <= view.width) offset.x = view.x - lo.x;
-    else if (lo.x > view.x) offset.x = view.x - lo.x;
-    else if (hi.x < view.xMax()) offset.x = view.xMax() - hi.x;
+    if (hi.x - lo.x <= view.width)
+      offset.x = view.x - lo.x;
+    else if (lo.x > view.x)
+      offset.x = view.x - lo.x;
+    else if (hi.x < view.xMax())
+      offset.x = view.xMax() - hi.x;
   }
   if (vertical) {
-    if (hi.y - lo.y <= view.height) offset.y = view.yMax() - hi.y;
-    else if (hi.y < view.yMax()) offset.y = view.yMax() - hi.y;
-    else if (lo.y > view.y) offset.y = view.y - lo.y;
+    if (hi.y - lo.y <= view.height)
+      offset.y = view.yMax() - hi.y;
+    else if (hi.y < view.yMax())
+      offset.y = view.yMax() - hi.y;
+    else if (lo.y > view.y)
+      offset.y = view.y - lo.y;
   }
   return offset;
 }

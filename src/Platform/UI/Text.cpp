@@ -23,8 +23,10 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
       cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
       for (int k = 1; ok && k <= extra; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc >> 6) != 0x2) ok = false;
-        else cp = (cp << 6) | (cc & 0x3F);
+        if ((cc >> 6) != 0x2)
+          ok = false;
+        else
+          cp = (cp << 6) | (cc & 0x3F);
       }
       // Overlong forms, surrogates and values past Unicode are malformed too.
       static const char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
@@ -113,7 +115,8 @@ TextLayout Text::Layout() const {
   auto fits = [&](const TextLayout& l) { return l.height <= box.y + 1e-3f && l.width <= box.x + 1e-3f; };
   TextLayout L;
   if (resizeTextForBestFit && font) {
-    int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)),
+        hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     L = LayoutAt(lo, scale, cps, box, wrap);
     while (lo < hi) {
       int mid = (lo + hi + 1) / 2;
@@ -148,7 +151,8 @@ float Text::preferredHeight() const {
   if (!font) return 0;
   RectTransform* rt = rectTransform();
   Vec2 box = rt ? rt->cachedRect().size() : Vec2{1e9f, 1e9f};
-  return LayoutAt(fontSize, PixelScale(), DecodeUtf8(text), {box.x, 1e9f}, horizontalOverflow == HorizontalWrap::Wrap).height;
+  return LayoutAt(fontSize, PixelScale(), DecodeUtf8(text), {box.x, 1e9f}, horizontalOverflow == HorizontalWrap::Wrap)
+      .height;
 }
 
 void Text::PopulateMesh(MeshBuilder& mesh) const {
@@ -185,7 +189,8 @@ void Text::PopulateMesh(MeshBuilder& mesh) const {
         float x0 = pen + g.quad.x / scale, y0 = baseline + g.quad.y / scale;
         float x1 = x0 + g.quad.width / scale, y1 = y0 + g.quad.height / scale;
         const Vec2 p[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-        const Vec2 uv[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
+        const Vec2 uv[4] = {
+            {g.uvMin.x, g.uvMax.y}, {g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}};
         mesh.SetTexture(g.texture);
         mesh.AddQuad(p, uv, color);
       }

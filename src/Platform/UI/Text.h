@@ -25,9 +25,9 @@ namespace Engine::UI {
 class Font;
 
 struct TextLine {
-  size_t first = 0;   // index into the decoded code points
+  size_t first = 0;  // index into the decoded code points
   size_t count = 0;
-  float width = 0;    // canvas units
+  float width = 0;  // canvas units
 };
 
 struct TextLayout {

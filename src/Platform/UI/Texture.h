@@ -27,9 +27,9 @@ class Texture {
   int height() const { return height_; }
   uint64_t id() const { return id_; }
   uint32_t version() const { return version_; }
-  const std::filesystem::path& file() const { return file_; }  // empty for pixel textures
+  const std::filesystem::path& file() const { return file_; }     // empty for pixel textures
   const std::vector<uint8_t>& pixels() const { return pixels_; }  // empty for file textures
-  bool smooth = true;  // bilinear filtering (false: nearest)
+  bool smooth = true;                                             // bilinear filtering (false: nearest)
 
   // Replaces the pixels (same size or new size); bumps the version.
   void UpdatePixels(int width, int height, std::vector<uint8_t> rgba);

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "Platform/UI/Behaviour.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/UI/Behaviour.h"
 #include "Platform/UI/Mesh.h"
 
 namespace Engine::UI {

@@ -2,8 +2,8 @@
 
 #include <png.h>
 // jpeglib.h needs size_t and FILE declared first.
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 
 #include <csetjmp>
 #include <cstring>
@@ -13,9 +13,9 @@ namespace Engine::Web {
 namespace {
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t kPngChunkCap = 8 * 1024 * 1024;     // one ancillary chunk (text, profile) at most
-constexpr long kJpegMemoryCap = 96L * 1024 * 1024;         // the decoder's working memory
-constexpr int kJpegScanCap = 64;                           // progressive scans; a few dozen is already plenty
+constexpr std::size_t kPngChunkCap = 8 * 1024 * 1024;  // one ancillary chunk (text, profile) at most
+constexpr long kJpegMemoryCap = 96L * 1024 * 1024;     // the decoder's working memory
+constexpr int kJpegScanCap = 64;                       // progressive scans; a few dozen is already plenty
 
 void Fail(std::string* why, std::string text) {
   if (why) *why = std::move(text);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "Platform/Engine/Application.h"

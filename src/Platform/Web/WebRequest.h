@@ -65,10 +65,10 @@ struct RequestOptions {
 struct Response {
   bool ok = false;
   Outcome outcome = Outcome::ConnectionError;
-  long status = 0;     // the last HTTP status seen (0: none)
-  std::string body;    // only when ok
-  std::string error;   // a short text when not ok
-  std::string url;     // the address asked for
+  long status = 0;    // the last HTTP status seen (0: none)
+  std::string body;   // only when ok
+  std::string error;  // a short text when not ok
+  std::string url;    // the address asked for
 };
 
 struct ImageResponse {

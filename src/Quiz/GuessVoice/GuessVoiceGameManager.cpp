@@ -39,13 +39,12 @@ void GuessVoiceGameManager::ShowQuestion() {
 }
 
 float GuessVoiceGameManager::SoundLength(eSoundName sound) const {
-  AudioManager* audio = AudioManager::IsInstanceValid() || Engine::FindObjectOfType<AudioManager>()
-                            ? AudioManager::Instance()
-                            : nullptr;
+  AudioManager* audio =
+      AudioManager::IsInstanceValid() || Engine::FindObjectOfType<AudioManager>() ? AudioManager::Instance() : nullptr;
   Engine::AudioClipPtr clip = audio && sound != eSoundName::None ? audio->GetAudioClip(sound, 0) : nullptr;
   if (!clip) {
-    Engine::Log::Warning(Engine::Log::Format("GuessVoice: no clip for the sound {0}; the question is silent",
-                                             Engine::EnumName(sound)));
+    Engine::Log::Warning(
+        Engine::Log::Format("GuessVoice: no clip for the sound {0}; the question is silent", Engine::EnumName(sound)));
     return 0;
   }
   return static_cast<float>(clip->length());

@@ -5,12 +5,12 @@
 #include "Canvas/DemoPopup.h"
 #include "Canvas/PopupAnimatorController.h"
 #include "Canvas/SafeArea.h"
+#include "Canvas/ScreenKit.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/LayoutGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scenes/Templates/PopupAnimation.h"
-#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 

@@ -1,6 +1,7 @@
 // The message dialog: a popup-style panel with a title, a message, OK or no/yes, and a close cross.
 #include "Canvas/AndroidBackButton.h"
 #include "Canvas/DialogMessage.h"
+#include "Canvas/ScreenKit.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -8,7 +9,6 @@
 #include "Platform/UI/Text.h"
 #include "Scenes/Templates/PopupAnimation.h"
 #include "Scenes/Templates/ScreenTemplates.h"
-#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 

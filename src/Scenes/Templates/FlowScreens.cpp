@@ -2,12 +2,12 @@
 
 #include <mutex>
 
+#include "Ads/CanvasDetechBanner.h"
+#include "Ads/IngameRemoveBannerController.h"
 #include "Canvas/AndroidBackButton.h"
 #include "Canvas/PopupAnimatorController.h"
 #include "Canvas/SafeArea.h"
 #include "Canvas/ScreenKit.h"
-#include "Ads/CanvasDetechBanner.h"
-#include "Ads/IngameRemoveBannerController.h"
 #include "Flow/HomeMenu.h"
 #include "Flow/PopupTutorial.h"
 #include "Flow/RatePopup.h"
@@ -59,12 +59,9 @@ void BuildSplashMenu(GameObject& root) {
                                           .box = {884, 34},
                                           .pivot = {0, 0.5f}});
   fill->type = Engine::UI::Image::Type::Sliced;
-  Engine::UI::Text* percent = Label(&root, {.name = "Percent",
-                                            .text = "LOADING 0%",
-                                            .size = 44,
-                                            .anchor = {0.5f, 0},
-                                            .at = {0, 250},
-                                            .box = {900, 70}});
+  Engine::UI::Text* percent = Label(
+      &root,
+      {.name = "Percent", .text = "LOADING 0%", .size = 44, .anchor = {0.5f, 0}, .at = {0, 250}, .box = {900, 70}});
   auto* menu = root.AddComponent<SplashMenu>();
   menu->loadingFillImage = fill;
   menu->loadingFillImageRect = fill->rectTransform();
@@ -74,11 +71,8 @@ void BuildSplashMenu(GameObject& root) {
 // A theme card: the stage's picture in a frame, its name beneath; the whole card is the button.
 Engine::UI::Button* ThemeCard(GameObject* parent, const std::string& name, const std::string& title,
                               const std::string& stage, Color accent, float x) {
-  Engine::UI::Button* card = Button(parent, {.name = name,
-                                             .art = "Panels/PopupSmall",
-                                             .fallback = kCream,
-                                             .at = {x, 10},
-                                             .box = {400, 330}});
+  Engine::UI::Button* card =
+      Button(parent, {.name = name, .art = "Panels/PopupSmall", .fallback = kCream, .at = {x, 10}, .box = {400, 330}});
   Icon(card->gameObject(), {.name = "Stage",
                             .art = "Backgrounds/" + stage,
                             .color = Art("Backgrounds/" + stage) ? Color::White() : accent,
@@ -95,8 +89,8 @@ Engine::UI::Button* ThemeCard(GameObject* parent, const std::string& name, const
 void BuildTutorial(GameObject* root) {
   GameObject* panel = Box(root, {.name = "Tutorial", .stretch = true})->gameObject();
   Panel(panel, {.name = "Dim", .color = kDim, .stretch = true});
-  GameObject* card = Panel(panel, {.name = "Card", .art = "Panels/Popup", .fallback = kCream, .box = {1100, 640}})
-                         ->gameObject();
+  GameObject* card =
+      Panel(panel, {.name = "Card", .art = "Panels/Popup", .fallback = kCream, .box = {1100, 640}})->gameObject();
   Label(card, {.name = "Title", .text = "How to play", .size = 60, .color = kInk, .at = {0, 230}, .box = {900, 90}});
   Label(card, {.name = "Steps",
                .text = "Pick a stage, then drag characters onto its slots.\n"
@@ -127,7 +121,11 @@ void BuildHomeMenu(GameObject& root) {
   // The layout moves up above a banner along the bottom edge (the taller of the networks' strips).
   safe->AddComponent<Korvel::Ads::CanvasDetechBanner>()->bottom = 145;
 
-  Icon(safe, {.name = "Logo", .art = "Panels/Logo", .color = Art("Panels/Logo") ? Color::White() : kYellow, .anchor = {0.5f, 1}, .at = {0, -135},
+  Icon(safe, {.name = "Logo",
+              .art = "Panels/Logo",
+              .color = Art("Panels/Logo") ? Color::White() : kYellow,
+              .anchor = {0.5f, 1},
+              .at = {0, -135},
               .box = {630, 210}});
 
   GameObject* cards = Box(safe, {.name = "Cards", .at = {0, 0}, .box = {1800, 360}})->gameObject();
@@ -190,21 +188,15 @@ struct SettingRow {
 
 SettingRow BuildRow(GameObject* panel, const std::string& name, const std::string& title, const std::string& iconArt,
                     float y) {
-  Engine::UI::Button* button = Button(panel, {.name = name,
-                                              .art = "Buttons/ButtonGreen",
-                                              .fallback = kGreen,
-                                              .at = {0, y},
-                                              .box = {640, 130}});
+  Engine::UI::Button* button =
+      Button(panel, {.name = name, .art = "Buttons/ButtonGreen", .fallback = kGreen, .at = {0, y}, .box = {640, 130}});
   Engine::UI::Image* icon =
       Icon(button->gameObject(), {.name = "Icon", .art = iconArt, .at = {-230, 4}, .box = {84, 84}});
-  Label(button->gameObject(), {.name = "Name", .text = title, .size = 44, .align = Align::MiddleLeft, .at = {10, 4},
-                               .box = {300, 80}});
-  Engine::UI::Text* state = Label(button->gameObject(), {.name = "State",
-                                                         .text = "ON",
-                                                         .size = 44,
-                                                         .align = Align::MiddleRight,
-                                                         .at = {200, 4},
-                                                         .box = {180, 80}});
+  Label(button->gameObject(),
+        {.name = "Name", .text = title, .size = 44, .align = Align::MiddleLeft, .at = {10, 4}, .box = {300, 80}});
+  Engine::UI::Text* state =
+      Label(button->gameObject(),
+            {.name = "State", .text = "ON", .size = 44, .align = Align::MiddleRight, .at = {200, 4}, .box = {180, 80}});
   return {button, icon, state};
 }
 
@@ -259,13 +251,21 @@ void BuildSettingPopup(GameObject& root) {
 void BuildRatePopup(GameObject& root) {
   Engine::UI::RectTransform* content = BuildPopupShell(root, "Panels/Popup", {900, 700});
   GameObject* panel = content->gameObject();
-  Label(panel, {.name = "Title", .text = "Enjoying Thrumbo?", .size = 60, .color = kInk, .at = {0, 240},
-                .box = {800, 100}});
-  Label(panel, {.name = "Message", .text = "Tell us how many stars it deserves", .size = 34, .color = kInk,
-                .bold = false, .at = {0, 150}, .box = {800, 60}});
+  Label(panel,
+        {.name = "Title", .text = "Enjoying Thrumbo?", .size = 60, .color = kInk, .at = {0, 240}, .box = {800, 100}});
+  Label(panel, {.name = "Message",
+                .text = "Tell us how many stars it deserves",
+                .size = 34,
+                .color = kInk,
+                .bold = false,
+                .at = {0, 150},
+                .box = {800, 60}});
   for (int i = 0; i < 5; ++i)
-    Icon(panel, {.name = "Star" + std::to_string(i + 1), .art = "Icons/Star", .color = kYellow,
-                 .at = {(i - 2) * 130.0f, 20}, .box = {110, 110}});
+    Icon(panel, {.name = "Star" + std::to_string(i + 1),
+                 .art = "Icons/Star",
+                 .color = kYellow,
+                 .at = {(i - 2) * 130.0f, 20},
+                 .box = {110, 110}});
   Engine::UI::Button* some = Button(panel, {.name = "OneToFourStarBtn",
                                             .text = "1 to 4 stars",
                                             .art = "Buttons/ButtonBlue",

@@ -2,12 +2,12 @@
 
 #include "Canvas/CanvasManager.h"
 #include "Canvas/PopupAnimatorController.h"
+#include "Canvas/ScreenKit.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/AnimatorController.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
-#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 namespace {
@@ -18,8 +18,7 @@ using Engine::UI::AnimProperty;
 using Mode = Engine::UI::AnimatorCondition::Mode;
 
 std::shared_ptr<const AnimationClip> Clip(const char* name, float fromScale, float toScale, float fromAlpha,
-                                          float toAlpha, float seconds, const char* startEvent,
-                                          const char* endEvent) {
+                                          float toAlpha, float seconds, const char* startEvent, const char* endEvent) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   const auto smooth = Engine::UI::AnimationCurve::Interpolation::Smooth;
@@ -68,7 +67,8 @@ Engine::UI::RectTransform* BuildPopupShell(Engine::GameObject& root, const std::
   Engine::UI::Image* panel = Kit::Panel(&root, {.name = "Content", .art = art, .fallback = Kit::kCream, .box = size});
 
   // Invisible, but it still takes the pointer.
-  Engine::UI::Image* blocker = Kit::Panel(&root, {.name = "BlockClick", .color = Engine::Color::Clear(), .stretch = true});
+  Engine::UI::Image* blocker =
+      Kit::Panel(&root, {.name = "BlockClick", .color = Engine::Color::Clear(), .stretch = true});
   blocker->gameObject()->SetActive(false);
 
   auto* animator = root.AddComponent<Engine::UI::Animator>();

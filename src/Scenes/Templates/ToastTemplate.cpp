@@ -1,4 +1,5 @@
 // The toast item and the layer its items stack in.
+#include "Canvas/ScreenKit.h"
 #include "Canvas/ToastDisplayItemController.h"
 #include "Canvas/ToastMgr.h"
 #include "Platform/UI/Animator.h"
@@ -8,7 +9,6 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scenes/Templates/ScreenTemplates.h"
-#include "Canvas/ScreenKit.h"
 
 namespace Thrumbo::Templates {
 namespace {
@@ -46,10 +46,11 @@ void BuildToastItem(Engine::GameObject& root) {
   rect->SetSizeDelta(kToastSize);
   auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
   group->blocksRaycasts = false;  // a toast never swallows a tap meant for the screen beneath
-  Kit::Panel(&root, {.name = "Panel", .art = "Panels/Toast", .fallback = Engine::Color{0.12f, 0.10f, 0.18f, 0.88f},
+  Kit::Panel(&root, {.name = "Panel",
+                     .art = "Panels/Toast",
+                     .fallback = Engine::Color{0.12f, 0.10f, 0.18f, 0.88f},
                      .box = kToastSize});
-  Engine::UI::Text* text =
-      Kit::Label(&root, {.name = "Text", .size = 38, .box = {kToastSize.x - 60, kToastSize.y}});
+  Engine::UI::Text* text = Kit::Label(&root, {.name = "Text", .size = 38, .box = {kToastSize.x - 60, kToastSize.y}});
   auto* animator = root.AddComponent<Engine::UI::Animator>();
   animator->controller = ToastController();
   animator->updateMode = Engine::UI::Animator::UpdateMode::UnscaledTime;  // toasts also show over a paused game
@@ -61,8 +62,8 @@ void BuildToastItem(Engine::GameObject& root) {
 }
 
 ToastMgr* BuildToastLayer(Engine::GameObject* parent) {
-  Engine::UI::RectTransform* rect =
-      Kit::Box(parent, {.name = "Toasts", .anchor = {0.5f, 1}, .at = {0, -40}, .box = {kToastSize.x, 600}, .pivot = {0.5f, 1}});
+  Engine::UI::RectTransform* rect = Kit::Box(
+      parent, {.name = "Toasts", .anchor = {0.5f, 1}, .at = {0, -40}, .box = {kToastSize.x, 600}, .pivot = {0.5f, 1}});
   auto* layout = rect->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
   layout->spacing = 16;
   layout->childAlignment = Engine::UI::TextAnchor::UpperCenter;

@@ -92,7 +92,7 @@ inline void MixRunAny(int channels, const float* src, int count, float* out, flo
 // Answers false when a one-shot ran out.
 template <int Channels, bool Tapped>
 inline bool MixPitched(const AudioClip* clip, bool loop, double& pos, double step, int count, float* out, float* tap,
-                      RunGains& g) {
+                       RunGains& g) {
   const float* data = clip->data();
   const int64_t len = clip->samples();
   const auto flen = static_cast<double>(len);
@@ -129,7 +129,6 @@ inline bool MixPitched(const AudioClip* clip, bool loop, double& pos, double ste
   }
   return true;
 }
-
 
 }  // namespace
 }  // namespace Engine::Audio::detail::mix

@@ -9,8 +9,8 @@
 // While no sample within the look-ahead exceeds the ceiling and the last reduction has fully released, the
 // gain is exactly 1 and the output is the input, bit for bit. A peak is met by a gain that falls linearly
 // over the look-ahead (a minimum held over the window, then averaged over it: at the peak every value in the
-// average is at most the peak's gain), and recovers with a slow release (about a second), so the gain under a loud stage drifts instead of pumping
-// with the beat.
+// average is at most the peak's gain), and recovers with a slow release (about a second), so the gain under a loud
+// stage drifts instead of pumping with the beat.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,8 +22,8 @@ namespace Engine::Audio::detail {
 
 class Limiter {
  public:
-  static constexpr int kLookAhead = 64;              // frames (1.3 ms): the delay and the attack
-  static constexpr float kCeiling = 0.98855309f;     // -0.1 dBFS
+  static constexpr int kLookAhead = 64;           // frames (1.3 ms): the delay and the attack
+  static constexpr float kCeiling = 0.98855309f;  // -0.1 dBFS
   static constexpr double kReleaseSeconds = 1.0;  // time constant: slow enough not to pump with the beat
 
   Limiter() { Reset(); }
@@ -88,8 +88,7 @@ class Limiter {
  private:
   static constexpr int kWindow = kLookAhead + 1;
   static constexpr float kReleaseTarget = 1.1f;
-  static inline const float kRelease =
-      static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * kOutputRate)));
+  static inline const float kRelease = static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * kOutputRate)));
   struct Need {
     int64_t index;
     float gain;

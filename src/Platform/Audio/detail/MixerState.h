@@ -18,9 +18,26 @@ inline constexpr int kBlock = Mixer::kBlockFrames;
 inline constexpr size_t kTapSize = 2 * Mixer::kMaxSpectrumBins;
 
 enum class Op : uint8_t {
-  AddGroup, GroupDecibels, ListenerVolume, ListenerPause, GameHeld,
-  Create, Destroy, Play, Stop, Pause, Resume, Seek, OneShot,
-  SetLoop, SetVolume, SetPitch, SetMute, SetGroup, SetBound, AssignTap,
+  AddGroup,
+  GroupDecibels,
+  ListenerVolume,
+  ListenerPause,
+  GameHeld,
+  Create,
+  Destroy,
+  Play,
+  Stop,
+  Pause,
+  Resume,
+  Seek,
+  OneShot,
+  SetLoop,
+  SetVolume,
+  SetPitch,
+  SetMute,
+  SetGroup,
+  SetBound,
+  AssignTap,
 };
 
 enum : uint8_t { kHoldPaused = 1, kHoldListener = 2, kHoldGameTime = 4 };

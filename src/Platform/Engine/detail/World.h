@@ -16,8 +16,8 @@ void Guarded(const Object* object, const char* step, F&& f);
 void LogStepFailure(const Object* object, const char* step, const char* what);
 
 // Lifecycle: the one place that runs creation, enable, disable and destroy steps.
-void AwakeAndEnable(GameObject* object);          // object just became active in hierarchy (subtree)
-void DisableSubtree(GameObject* object);          // object just stopped being active in hierarchy
+void AwakeAndEnable(GameObject* object);  // object just became active in hierarchy (subtree)
+void DisableSubtree(GameObject* object);  // object just stopped being active in hierarchy
 void ComponentAdded(GameObject* object, Component* component);
 void ComponentEnabledChanged(Component* component, bool enabled);
 void DestroyObject(GameObject* object);

@@ -193,9 +193,12 @@ class SkeletonParser {
       std::string attachment = Str(s, "attachment");
       slot.attachmentName = attachment.empty() ? -1 : Intern(attachment);
       std::string blend = Str(s, "blend", "normal");
-      if (blend == "normal") slot.blend = BlendMode::Normal;
-      else if (blend == "additive") slot.blend = BlendMode::Additive;
-      else Fail("slot \"" + slot.name + "\": unknown blend \"" + blend + "\"");
+      if (blend == "normal")
+        slot.blend = BlendMode::Normal;
+      else if (blend == "additive")
+        slot.blend = BlendMode::Additive;
+      else
+        Fail("slot \"" + slot.name + "\": unknown blend \"" + blend + "\"");
       d_.slots_.push_back(std::move(slot));
     }
   }
@@ -277,13 +280,17 @@ class SkeletonParser {
           break;
         case TimelineKind::Color: {
           Engine::Color c = Colour(k, "color", Engine::Color::White());
-          key.values[0] = c.r; key.values[1] = c.g; key.values[2] = c.b; key.values[3] = c.a;
+          key.values[0] = c.r;
+          key.values[1] = c.g;
+          key.values[2] = c.b;
+          key.values[3] = c.a;
           break;
         }
       }
       tl.keys.push_back(key);
     }
-    SortByTime(tl.keys, [](const CurveKey& k) { return k.time; }, where);
+    SortByTime(
+        tl.keys, [](const CurveKey& k) { return k.time; }, where);
   }
 
   void ParseAnimation(const std::string& name, const json& a) {
@@ -302,10 +309,14 @@ class SkeletonParser {
         for (auto& [kindName, keys] : timelines.items()) {
           CurveTimeline tl;
           tl.target = bone;
-          if (kindName == "rotate") tl.kind = TimelineKind::Rotate;
-          else if (kindName == "translate") tl.kind = TimelineKind::Translate;
-          else if (kindName == "scale") tl.kind = TimelineKind::Scale;
-          else Fail(where + ", bone \"" + boneName + "\": unknown timeline \"" + kindName + "\"");
+          if (kindName == "rotate")
+            tl.kind = TimelineKind::Rotate;
+          else if (kindName == "translate")
+            tl.kind = TimelineKind::Translate;
+          else if (kindName == "scale")
+            tl.kind = TimelineKind::Scale;
+          else
+            Fail(where + ", bone \"" + boneName + "\": unknown timeline \"" + kindName + "\"");
           CurveKeys(keys, tl, where + ", bone \"" + boneName + "\" " + kindName);
           if (!tl.keys.empty()) {
             latest = std::max(latest, tl.keys.back().time);
@@ -345,7 +356,8 @@ class SkeletonParser {
               }
               ks.emplace_back(t, id);
             }
-            SortByTime(ks, [](const std::pair<float, int>& k) { return k.first; }, tlWhere);
+            SortByTime(
+                ks, [](const std::pair<float, int>& k) { return k.first; }, tlWhere);
             if (ks.empty()) continue;
             AttachmentTimeline tl;
             tl.slot = slot;
@@ -382,7 +394,8 @@ class SkeletonParser {
         }
         ks.emplace_back(t, std::move(slots));
       }
-      SortByTime(ks, [](const auto& k) { return k.first; }, where + " drawOrder");
+      SortByTime(
+          ks, [](const auto& k) { return k.first; }, where + " drawOrder");
       for (auto& [t, slots] : ks) {
         anim.drawOrder.times.push_back(t);
         anim.drawOrder.orders.push_back(std::move(slots));

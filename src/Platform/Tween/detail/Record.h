@@ -16,15 +16,14 @@ namespace Tween::detail {
 
 inline constexpr uint32_t kNone = 0xffffffffu;
 
-
 // How the value at a given progress is made.
 enum class Kind : uint8_t {
-  Lerp,      // start to end
-  Path,      // along a PathShape from the start value
-  Waypoints, // through offsets from the start (shake, punch); each stroke eased on its own
-  Jump,      // start to end with arcs on the second channel
-  Call,      // no value: a delayed call
-  Sequence,  // drives other records
+  Lerp,       // start to end
+  Path,       // along a PathShape from the start value
+  Waypoints,  // through offsets from the start (shake, punch); each stroke eased on its own
+  Jump,       // start to end with arcs on the second channel
+  Call,       // no value: a delayed call
+  Sequence,   // drives other records
 };
 
 struct SequenceItem {

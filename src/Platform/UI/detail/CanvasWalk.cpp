@@ -1,5 +1,5 @@
-#include "Platform/UI/SortingLayer.h"
 #include "Platform/UI/detail/CanvasWalk.h"
+#include "Platform/UI/SortingLayer.h"
 
 #include <algorithm>
 
@@ -44,9 +44,12 @@ namespace {
 
 int PassOf(const CanvasBatch& b) {
   switch (b.root->renderMode) {
-    case RenderMode::WorldSpace: return 0;
-    case RenderMode::ScreenSpaceCamera: return 1;
-    case RenderMode::ScreenSpaceOverlay: return 2;
+    case RenderMode::WorldSpace:
+      return 0;
+    case RenderMode::ScreenSpaceCamera:
+      return 1;
+    case RenderMode::ScreenSpaceOverlay:
+      return 2;
   }
   return 2;
 }
@@ -63,23 +66,30 @@ struct Collector {
       Behaviour* b = Behaviour::Of(c.get());
       if (!b) continue;
       switch (b->kind()) {
-        case BehaviourKind::Canvas: if (!here) here = static_cast<Canvas*>(b); break;
+        case BehaviourKind::Canvas:
+          if (!here) here = static_cast<Canvas*>(b);
+          break;
         case BehaviourKind::Camera: {
           auto* cam = static_cast<Camera*>(b);
           if (!firstCamera) firstCamera = cam;
           if (!out.camera && o->tag == "MainCamera") out.camera = cam;
           break;
         }
-        case BehaviourKind::WorldRenderer: out.renderers.push_back(static_cast<WorldRenderer*>(b)); break;
+        case BehaviourKind::WorldRenderer:
+          out.renderers.push_back(static_cast<WorldRenderer*>(b));
+          break;
         case BehaviourKind::SpriteMask:
           if (!out.mask) out.mask = static_cast<SpriteMask*>(b);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (here) {
-      if (!root) out.canvases.push_back({here, here});
-      else if (here->overrideSorting) out.canvases.push_back({here, root});
+      if (!root)
+        out.canvases.push_back({here, here});
+      else if (here->overrideSorting)
+        out.canvases.push_back({here, root});
       if (!root) root = here;
     }
     for (const auto& child : o->childrenOwned()) Visit(child.get(), root);
@@ -133,13 +143,21 @@ struct Walker {
       Behaviour* b = Behaviour::Of(c.get());
       if (!b) continue;
       switch (b->kind()) {
-        case BehaviourKind::RectTransform: rt = static_cast<RectTransform*>(b); break;
+        case BehaviourKind::RectTransform:
+          rt = static_cast<RectTransform*>(b);
+          break;
         case BehaviourKind::Canvas:
           if (!isBatchRoot && b->enabled() && static_cast<Canvas*>(b)->overrideSorting) nestedBatch = true;
           break;
-        case BehaviourKind::CanvasGroup: if (b->enabled()) group = static_cast<CanvasGroup*>(b); break;
-        case BehaviourKind::RectMask: if (b->enabled()) mask = static_cast<RectMask*>(b); break;
-        case BehaviourKind::LayoutGroup: if (b->enabled()) layout = static_cast<LayoutGroup*>(b); break;
+        case BehaviourKind::CanvasGroup:
+          if (b->enabled()) group = static_cast<CanvasGroup*>(b);
+          break;
+        case BehaviourKind::RectMask:
+          if (b->enabled()) mask = static_cast<RectMask*>(b);
+          break;
+        case BehaviourKind::LayoutGroup:
+          if (b->enabled()) layout = static_cast<LayoutGroup*>(b);
+          break;
         case BehaviourKind::Graphic:
           if (b->enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(b);
           break;
@@ -149,7 +167,8 @@ struct Walker {
         case BehaviourKind::Selectable:
           if (buttonCount < 2) buttons[buttonCount++] = static_cast<Button*>(b);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (nestedBatch) return;  // drawn as a canvas of its own

@@ -20,13 +20,13 @@ namespace Engine::UI::detail {
 
 struct GraphicItem {
   Graphic* graphic = nullptr;
-  Affine2D toScreen;               // rectangle space → screen pixels
-  std::optional<Rect> drawClip;    // screen pixels; masks that clip the drawing (maskable graphics only)
-  std::optional<Rect> hitClip;     // screen pixels; masks always limit hits
-  float alpha = 1;                 // product of canvas groups
+  Affine2D toScreen;             // rectangle space → screen pixels
+  std::optional<Rect> drawClip;  // screen pixels; masks that clip the drawing (maskable graphics only)
+  std::optional<Rect> hitClip;   // screen pixels; masks always limit hits
+  float alpha = 1;               // product of canvas groups
   bool blocksRaycasts = true;
   bool interactable = true;
-  bool drawn = true;               // false: a mask's own graphic with showMaskGraphic off
+  bool drawn = true;  // false: a mask's own graphic with showMaskGraphic off
   const MeshEffect* effects[2] = {nullptr, nullptr};
 };
 

@@ -114,7 +114,9 @@ void FullScreenAd::LoadFor(const std::string& format, const std::string& unit,
                  ad->self_ = ad;
                  filled(ad);
                },
-               [failed](int code, const std::string& message) { failed(AdError{code, message}); }});
+               [failed](int code, const std::string& message) {
+                 failed(AdError{code, message});
+               }});
 }
 
 void FullScreenAd::ShowWith(std::function<void(const Reward&)> onReward) {
@@ -213,7 +215,9 @@ BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
     : unit_(std::move(unit)), size_(size), position_(position), state_(std::make_shared<State>()) {
   state_->view = this;
   AdSim::LogCall(kNetwork, "BannerView.Create", unit_,
-                 Args{{"width", size.width}, {"height", size.height}, {"adaptive", size.adaptive},
+                 Args{{"width", size.width},
+                      {"height", size.height},
+                      {"adaptive", size.adaptive},
                       {"position", position == AdPosition::Top ? "Top" : "Bottom"}});
 }
 

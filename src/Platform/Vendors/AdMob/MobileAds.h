@@ -97,8 +97,7 @@ class FullScreenAd {
   void ShowWith(std::function<void(const Reward&)> onReward);
   static void LoadFor(const std::string& format, const std::string& unit,
                       std::function<void(std::shared_ptr<FullScreenAd>)> filled,
-                      std::function<void(const AdError&)> failed,
-                      std::function<std::shared_ptr<FullScreenAd>()> make);
+                      std::function<void(const AdError&)> failed, std::function<std::shared_ptr<FullScreenAd>()> make);
 
   std::string format_, unit_;
   std::atomic<bool> used_{false};

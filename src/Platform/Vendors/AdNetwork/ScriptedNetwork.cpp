@@ -124,7 +124,8 @@ void ScriptedNetwork::Deliver(const Event& e) {
       if (listener.onClosed) listener.onClosed(e.format);
       break;
     case Kind::Paid:
-      if (listener.onPaid) listener.onPaid(e.format, PaidValue{script(e.format).revenue, script(e.format).currency, UnitId(e.format)});
+      if (listener.onPaid)
+        listener.onPaid(e.format, PaidValue{script(e.format).revenue, script(e.format).currency, UnitId(e.format)});
       break;
   }
 }

@@ -34,14 +34,14 @@ namespace Vendors::AdNetwork {
 THRUMBO_ENUM(AdFormat, int, VENDORS_AD_NETWORK_FORMAT_VALUES)
 
 struct FormatScript {
-  bool fill = true;           // loads succeed
-  int failNext = 0;           // the next N loads fail, whatever fill says
-  double loadDelay = 0;       // real seconds from the request to its answer
-  bool showFails = false;     // Show answers onShowFailed even with an ad waiting
-  double revenue = 0;         // paid per impression, in currency units; 0: no onPaid
+  bool fill = true;        // loads succeed
+  int failNext = 0;        // the next N loads fail, whatever fill says
+  double loadDelay = 0;    // real seconds from the request to its answer
+  bool showFails = false;  // Show answers onShowFailed even with an ad waiting
+  double revenue = 0;      // paid per impression, in currency units; 0: no onPaid
   std::string currency = "USD";
-  bool reward = true;         // rewarded ads: the reward is granted before the close
-  double closeAfter = -1;     // real seconds from the impression to the close; < 0: wait for Close()
+  bool reward = true;      // rewarded ads: the reward is granted before the close
+  double closeAfter = -1;  // real seconds from the impression to the close; < 0: wait for Close()
 };
 
 struct PaidValue {

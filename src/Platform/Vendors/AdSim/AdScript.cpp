@@ -44,10 +44,14 @@ void Apply(const json& o, UnitScript& s, const std::string& where) {
     if (k == "units") continue;
     if (k == "load") {
       const std::string t = Text(v, at);
-      if (t == "fill") s.load = LoadOutcome::Fill;
-      else if (t == "fail") s.load = LoadOutcome::Fail;
-      else if (t == "never") s.load = LoadOutcome::Never;
-      else throw Fault{at + ": fill, fail or never expected"};
+      if (t == "fill")
+        s.load = LoadOutcome::Fill;
+      else if (t == "fail")
+        s.load = LoadOutcome::Fail;
+      else if (t == "never")
+        s.load = LoadOutcome::Never;
+      else
+        throw Fault{at + ": fill, fail or never expected"};
     } else if (k == "after") {
       s.loadAfter = Seconds(v, at);
     } else if (k == "code") {
@@ -68,10 +72,14 @@ void Apply(const json& o, UnitScript& s, const std::string& where) {
       s.closeAfter = Seconds(v, at);
     } else if (k == "reward") {
       const std::string t = Text(v, at);
-      if (t == "before") s.reward = RewardTiming::Before;
-      else if (t == "after") s.reward = RewardTiming::After;
-      else if (t == "none") s.reward = RewardTiming::None;
-      else throw Fault{at + ": before, after or none expected"};
+      if (t == "before")
+        s.reward = RewardTiming::Before;
+      else if (t == "after")
+        s.reward = RewardTiming::After;
+      else if (t == "none")
+        s.reward = RewardTiming::None;
+      else
+        throw Fault{at + ": before, after or none expected"};
     } else if (k == "pay") {
       if (v.is_boolean()) {
         s.pays = v.get<bool>();

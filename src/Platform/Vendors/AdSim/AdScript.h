@@ -55,8 +55,8 @@ struct InitScript {
 
 struct NetworkScript {
   InitScript init;
-  std::map<std::string, UnitScript> formats;                        // format → its units' script
-  std::map<std::string, std::map<std::string, UnitScript>> units;   // format → unit id → its own script
+  std::map<std::string, UnitScript> formats;                       // format → its units' script
+  std::map<std::string, std::map<std::string, UnitScript>> units;  // format → unit id → its own script
 };
 
 // Parses a script document; on a fault answers nullopt and says why in *error.

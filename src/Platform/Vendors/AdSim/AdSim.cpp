@@ -350,8 +350,10 @@ Panel& FullPanel() {
 
 std::string Title(const std::string& network, const std::string& format) {
   const std::string n = network == "admob" ? "AdMob" : network == "levelplay" ? "LevelPlay" : network;
-  std::string f = format == "app_open" ? "App open" : format == "interstitial" ? "Interstitial"
-                  : format == "rewarded"   ? "Rewarded" : format;
+  std::string f = format == "app_open"       ? "App open"
+                  : format == "interstitial" ? "Interstitial"
+                  : format == "rewarded"     ? "Rewarded"
+                                             : format;
   return n + " " + f + " ad";
 }
 
@@ -464,8 +466,8 @@ void EnsureAttached() {
   Engine::Runtime::AddSystem(Engine::FramePhase::EarlyUpdate, -900, "Ad network simulation", [] { Step(); });
 }
 
-const int kReset = Engine::Runtime::AddResetHook("Ad network simulation", Engine::Runtime::kResetVendors,
-                                                 [] { Testing::Reset(); });
+const int kReset =
+    Engine::Runtime::AddResetHook("Ad network simulation", Engine::Runtime::kResetVendors, [] { Testing::Reset(); });
 
 // ---- presentations ----
 void EndPresentation(uint64_t id) {

@@ -110,10 +110,13 @@ void Adjust::Start(const AdjustConfig& config) {
   AnalyticsLog::Line line(kVendor, "Start");
   line.Begin("params");
   line.Bool("app_token_set", !config.appToken.empty()).Text("environment", Engine::EnumName(config.environment));
-  line.Text("log_level", Engine::EnumName(config.logLevel)).Bool("allow_suppress_log_level", config.allowSuppressLogLevel);
-  line.Bool("send_in_background", config.sendInBackground).Bool("launch_deferred_deeplink", config.launchDeferredDeeplink);
+  line.Text("log_level", Engine::EnumName(config.logLevel))
+      .Bool("allow_suppress_log_level", config.allowSuppressLogLevel);
+  line.Bool("send_in_background", config.sendInBackground)
+      .Bool("launch_deferred_deeplink", config.launchDeferredDeeplink);
   line.Bool("default_tracker_set", !config.defaultTracker.empty()).Bool("coppa_compliant", config.coppaCompliant);
-  line.Bool("cost_data_in_attribution", config.costDataInAttribution).Bool("preinstall_tracking", config.preinstallTracking);
+  line.Bool("cost_data_in_attribution", config.costDataInAttribution)
+      .Bool("preinstall_tracking", config.preinstallTracking);
   line.Text("preinstall_file_path", config.preinstallFilePath).Bool("ad_services", config.adServices);
   line.Bool("idfa_reading", config.idfaReading).Bool("link_me", config.linkMe);
   line.Bool("skan_attribution", config.skanAttribution);

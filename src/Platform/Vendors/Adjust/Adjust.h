@@ -87,8 +87,12 @@ class AdjustEvent {
     revenue_ = amount;
     currency_ = std::move(currency);
   }
-  void AddCallbackParameter(std::string key, std::string value) { callback_.emplace_back(std::move(key), std::move(value)); }
-  void AddPartnerParameter(std::string key, std::string value) { partner_.emplace_back(std::move(key), std::move(value)); }
+  void AddCallbackParameter(std::string key, std::string value) {
+    callback_.emplace_back(std::move(key), std::move(value));
+  }
+  void AddPartnerParameter(std::string key, std::string value) {
+    partner_.emplace_back(std::move(key), std::move(value));
+  }
   void SetProductId(std::string id) { productId_ = std::move(id); }
   void SetTransactionId(std::string id) { transactionId_ = std::move(id); }
 

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <charconv>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -43,7 +43,16 @@ std::atomic<uint64_t> gRotateBytes{kRotateBytes};
 // (except End) a u32 key length and the key, then the value: u32 length and bytes for Text, 8 bytes for
 // Int and Double, 1 for Bool, nothing for Null and Begin.
 // Every record starts with a Head: u64 frame, then the time, vendor and call as u32 length and bytes.
-enum class Op : char { Head = 'h', Text = 's', Int = 'i', Double = 'd', Bool = 'b', Null = 'n', Begin = '{', End = '}' };
+enum class Op : char {
+  Head = 'h',
+  Text = 's',
+  Int = 'i',
+  Double = 'd',
+  Bool = 'b',
+  Null = 'n',
+  Begin = '{',
+  End = '}'
+};
 constexpr size_t kRecordHeader = sizeof(uint32_t) + sizeof(uint64_t);
 
 using detail::Bytes;
@@ -288,8 +297,8 @@ size_t PlainPrefix(std::string_view t) {
   for (; i + 8 <= t.size(); i += 8) {
     uint64_t w;
     std::memcpy(&w, t.data() + i, 8);
-    const uint64_t special = (w & highs) | ((w - 0x20 * ones) & ~w & highs) | hasZero(w ^ ('"' * ones)) |
-                             hasZero(w ^ ('\\' * ones));
+    const uint64_t special =
+        (w & highs) | ((w - 0x20 * ones) & ~w & highs) | hasZero(w ^ ('"' * ones)) | hasZero(w ^ ('\\' * ones));
     if (special) break;
   }
   static constexpr auto kSpecial = [] {
@@ -333,11 +342,21 @@ void AppendString(std::string& out, std::string_view t) {
       }
     } else {
       switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '"':
+          out.append("\\\"");
+          break;
+        case '\\':
+          out.append("\\\\");
+          break;
+        case '\n':
+          out.append("\\n");
+          break;
+        case '\r':
+          out.append("\\r");
+          break;
+        case '\t':
+          out.append("\\t");
+          break;
         default: {
           static const char hex[] = "0123456789abcdef";
           out.append("\\u00");
@@ -414,22 +433,31 @@ void FormatRecords(std::string_view records, std::string& json) {
       AppendString(json, TakeText(members, i));
       json.push_back(':');
       switch (op) {
-        case Op::Text: AppendString(json, TakeText(members, i)); break;
+        case Op::Text:
+          AppendString(json, TakeText(members, i));
+          break;
         case Op::Int: {
           char digits[24];
           auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Take<int64_t>(members, i));
           json.append(digits, end);
           break;
         }
-        case Op::Double: AppendDouble(json, Take<double>(members, i)); break;
-        case Op::Bool: json.append(members[i++] ? "true" : "false"); break;
-        case Op::Null: json.append("null"); break;
+        case Op::Double:
+          AppendDouble(json, Take<double>(members, i));
+          break;
+        case Op::Bool:
+          json.append(members[i++] ? "true" : "false");
+          break;
+        case Op::Null:
+          json.append("null");
+          break;
         case Op::Begin:
           json.push_back('{');
           first = true;
           break;
         case Op::Head:
-        case Op::End: break;
+        case Op::End:
+          break;
       }
     }
     json.append("}\n");

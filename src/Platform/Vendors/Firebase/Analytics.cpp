@@ -4,8 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/Runtime.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/FirebaseAnalyticsTesting.h"

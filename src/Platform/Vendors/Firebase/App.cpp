@@ -4,8 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "Platform/Vendors/Firebase/Testing.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Vendors/Firebase/Testing.h"
 
 namespace Vendors::Firebase {
 namespace {

@@ -137,9 +137,7 @@ class TaskCompletionSource {
   const Task<T>& GetTask() const { return task_; }
 
   bool SetResult(Value value = Value{}) const { return task_.End(TaskStatus::Completed, std::move(value), {}); }
-  bool SetException(std::string message) const {
-    return task_.End(TaskStatus::Faulted, Value{}, std::move(message));
-  }
+  bool SetException(std::string message) const { return task_.End(TaskStatus::Faulted, Value{}, std::move(message)); }
   bool SetCanceled() const { return task_.End(TaskStatus::Canceled, Value{}, {}); }
 
  private:

@@ -29,8 +29,7 @@
 
 namespace Vendors::Firebase::Testing {
 
-#define VENDORS_FIREBASE_FETCH_OUTCOME_VALUES(X) \
-  X(Server, 0) X(Fault, 1) X(Cancel, 2) X(Hold, 3) X(FinishPending, 4)
+#define VENDORS_FIREBASE_FETCH_OUTCOME_VALUES(X) X(Server, 0) X(Fault, 1) X(Cancel, 2) X(Hold, 3) X(FinishPending, 4)
 THRUMBO_ENUM(FetchOutcome, int, VENDORS_FIREBASE_FETCH_OUTCOME_VALUES)
 
 void Reset();

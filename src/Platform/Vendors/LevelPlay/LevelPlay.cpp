@@ -37,9 +37,11 @@ void Init(const std::string& appKey, const std::string& userId, const std::vecto
   AdSim::SetDelivery(kNetwork, AdSim::Delivery::MainThread);
   Args list = Args::array();
   for (LevelPlayAdFormat f : formats)
-    list.push_back(f == LevelPlayAdFormat::BANNER ? "BANNER" : f == LevelPlayAdFormat::INTERSTITIAL ? "INTERSTITIAL"
-                                                                                                   : "REWARDED");
-  AdSim::LogCall(kNetwork, "LevelPlay.Init", "", Args{{"appKeySet", !appKey.empty()}, {"userId", userId}, {"formats", list}});
+    list.push_back(f == LevelPlayAdFormat::BANNER         ? "BANNER"
+                   : f == LevelPlayAdFormat::INTERSTITIAL ? "INTERSTITIAL"
+                                                          : "REWARDED");
+  AdSim::LogCall(kNetwork, "LevelPlay.Init", "",
+                 Args{{"appKeySet", !appKey.empty()}, {"userId", userId}, {"formats", list}});
   if (gInitialized || gInitializing) return;
   gInitializing = true;
   if (appKey.empty()) {
@@ -60,7 +62,9 @@ void Init(const std::string& appKey, const std::string& userId, const std::vecto
 }
 
 void ValidateIntegration() { AdSim::LogCall(kNetwork, "LevelPlay.ValidateIntegration", ""); }
-void SetNetworkStateTracking(bool on) { AdSim::LogCall(kNetwork, "LevelPlay.SetNetworkStateTracking", "", Args{{"on", on}}); }
+void SetNetworkStateTracking(bool on) {
+  AdSim::LogCall(kNetwork, "LevelPlay.SetNetworkStateTracking", "", Args{{"on", on}});
+}
 void SetPauseGame(bool paused) { AdSim::LogCall(kNetwork, "LevelPlay.SetPauseGame", "", Args{{"paused", paused}}); }
 void SetConsent(bool given) { AdSim::LogCall(kNetwork, "LevelPlay.SetConsent", "", Args{{"given", given}}); }
 bool Initialized() { return gInitialized; }
@@ -115,8 +119,9 @@ void LevelPlayAd::LoadAd() {
                  LevelPlayAd* ad = state->owner;
                  if (format == "banner") {
                    auto* banner = static_cast<LevelPlayBannerAd*>(ad);
-                   if (state->visible) AdSim::ShowBanner(kNetwork, unit, banner->position() == LevelPlayBannerPosition::TopCenter,
-                                                         LevelPlayBannerAd::kStripHeight);
+                   if (state->visible)
+                     AdSim::ShowBanner(kNetwork, unit, banner->position() == LevelPlayBannerPosition::TopCenter,
+                                       LevelPlayBannerAd::kStripHeight);
                  }
                  if (ad->OnAdLoaded) ad->OnAdLoaded(LevelPlayAdInfo{unit, FormatText(format)});
                  if (format != "banner" || !state->visible) return;
@@ -131,8 +136,8 @@ void LevelPlayAd::LoadAd() {
                                 Args{{"revenue", static_cast<double>(s.payMicros) / 1e6}, {"adFormat", "Banner"}},
                                 [state, unit, s] {
                                   if (state->destroyed) return;
-                                  LevelPlay::OnImpressionDataReady.Invoke(
-                                      ImpressionData{"Banner", kAdNetwork, static_cast<double>(s.payMicros) / 1e6, unit});
+                                  LevelPlay::OnImpressionDataReady.Invoke(ImpressionData{
+                                      "Banner", kAdNetwork, static_cast<double>(s.payMicros) / 1e6, unit});
                                 });
                },
                [state, unit](int code, const std::string& message) {
@@ -216,17 +221,20 @@ LevelPlayBannerAd::LevelPlayBannerAd(std::string unit, LevelPlayAdSize size, Lev
     : LevelPlayAd("banner", std::move(unit)), position_(position), displayOnLoad_(displayOnLoad) {
   state_->visible = displayOnLoad;
   AdSim::LogCall(kNetwork, "banner.Configure", unit_,
-                 Args{{"width", size.width}, {"height", size.height}, {"adaptive", size.adaptive},
+                 Args{{"width", size.width},
+                      {"height", size.height},
+                      {"adaptive", size.adaptive},
                       {"position", position == LevelPlayBannerPosition::TopCenter ? "TopCenter" : "BottomCenter"},
-                      {"placement", placement}, {"displayOnLoad", displayOnLoad}, {"respectSafeArea", respectSafeArea}});
+                      {"placement", placement},
+                      {"displayOnLoad", displayOnLoad},
+                      {"respectSafeArea", respectSafeArea}});
 }
 
 void LevelPlayBannerAd::ShowAd() {
   if (state_->destroyed) return;
   AdSim::LogCall(kNetwork, "banner.ShowAd", unit_);
   state_->visible = true;
-  if (state_->ready)
-    AdSim::ShowBanner(kNetwork, unit_, position_ == LevelPlayBannerPosition::TopCenter, kStripHeight);
+  if (state_->ready) AdSim::ShowBanner(kNetwork, unit_, position_ == LevelPlayBannerPosition::TopCenter, kStripHeight);
 }
 
 void LevelPlayBannerAd::HideAd() {

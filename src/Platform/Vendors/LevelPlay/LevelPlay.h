@@ -53,7 +53,7 @@ struct LevelPlayInitError {
 struct ImpressionData {
   std::string adFormat;  // "Banner", "Interstitial", "Rewarded Video"
   std::string adNetwork = kAdNetwork;
-  double revenue = 0;    // currency units (USD)
+  double revenue = 0;  // currency units (USD)
   std::string mediationAdUnitId;
 };
 
@@ -76,7 +76,9 @@ class Handlers {
     list_.push_back({next_, std::move(fn)});
     return next_++;
   }
-  void Remove(int id) { std::erase_if(list_, [id](const auto& e) { return e.first == id; }); }
+  void Remove(int id) {
+    std::erase_if(list_, [id](const auto& e) { return e.first == id; });
+  }
   void Invoke(A... args) const {
     auto copy = list_;
     for (auto& [id, fn] : copy) fn(args...);

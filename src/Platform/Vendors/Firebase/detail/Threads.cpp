@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/Engine/StopSignals.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/StopSignals.h"
 
 namespace Vendors::Firebase::detail {
 namespace {
@@ -168,7 +168,8 @@ void MainThread::Drain() {
     FrameQueue& frame = Frame();
     // In slices, so a stop signal is not kept waiting behind a slow job.
     bool idle = CompletionThread::WaitIdleFor(0.0);
-    for (double waited = 0; !idle && !frame.behind && waited < kLockstepWaitSeconds && !Engine::StopSignals::StopRequested();
+    for (double waited = 0;
+         !idle && !frame.behind && waited < kLockstepWaitSeconds && !Engine::StopSignals::StopRequested();
          waited += 0.05)
       idle = CompletionThread::WaitIdleFor(0.05);
     if (!idle && !frame.behind && !Engine::StopSignals::StopRequested()) {

@@ -1,4 +1,4 @@
 #pragma once
+#include "Low/Low.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/UI/Other.h"
-#include "Low/Low.h"
