@@ -9,6 +9,7 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Vendors/Adjust/AdjustTesting.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
+#include "Platform/Vendors/detail/FrameCallbacks.h"
 #include "Platform/Vendors/detail/Sha256.h"
 
 namespace Vendors::Adjust {
@@ -16,17 +17,11 @@ namespace {
 
 constexpr std::string_view kVendor = "adjust";
 
-struct PendingCallback {
-  uint64_t dueFrame;
-  std::function<void()> fn;
-};
-
 struct State {
   bool started = false;
   std::string adid;
   AdjustAttribution attribution;
-  std::vector<PendingCallback> pending;
-  bool systemAdded = false;
+  detail::FrameCallbacks callbacks{"Adjust", -900};
   int delayFrames = 1;
   bool suppress = false;
   std::string throwingCall;
@@ -43,36 +38,9 @@ void MaybeThrow(std::string_view call) {
   }
 }
 
-void RunDue() {
-  const uint64_t frame = Engine::Time::frameCount();
-  std::vector<std::function<void()>> due;
-  auto& pending = S().pending;
-  for (auto it = pending.begin(); it != pending.end();) {
-    if (it->dueFrame <= frame) {
-      due.push_back(std::move(it->fn));
-      it = pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& fn : due) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("Adjust callback failed: ") + e.what());
-    }
-  }
-}
-
 // Callbacks are never called inside the call that asked for them: at the earliest the next frame.
 void Later(std::function<void()> fn) {
-  if (!fn || S().suppress) return;
-  if (!S().systemAdded) {
-    S().systemAdded = true;
-    Engine::Runtime::AddSystem(Engine::FramePhase::EarlyUpdate, -900, "Adjust callbacks", [] { RunDue(); });
-  }
-  const int delay = S().delayFrames < 1 ? 1 : S().delayFrames;
-  S().pending.push_back({Engine::Time::frameCount() + uint64_t(delay), std::move(fn)});
+  if (!S().suppress) S().callbacks.Post(std::move(fn), S().delayFrames);
 }
 
 bool RequireStarted(std::string_view call) {
@@ -206,7 +174,7 @@ void Reset() {
   s.started = false;
   s.adid.clear();
   s.attribution = AdjustAttribution{};
-  s.pending.clear();
+  s.callbacks.Clear();
   s.delayFrames = 1;
   s.suppress = false;
   s.throwingCall.clear();
@@ -215,7 +183,7 @@ void Reset() {
 void SetCallbackDelayFrames(int frames) { S().delayFrames = frames; }
 void SuppressCallbacks(bool on) { S().suppress = on; }
 void SetCallThrows(std::string call) { S().throwingCall = std::move(call); }
-int PendingCallbacks() { return int(S().pending.size()); }
+int PendingCallbacks() { return S().callbacks.Count(); }
 
 }  // namespace Testing
 }  // namespace Vendors::Adjust

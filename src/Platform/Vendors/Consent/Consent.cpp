@@ -22,22 +22,17 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Vendors/AnalyticsLog/AnalyticsLog.h"
+#include "Platform/Vendors/detail/FrameCallbacks.h"
 
 namespace Vendors::Consent {
 namespace {
 
 constexpr std::string_view kVendor = "consent";
 
-struct Pending {
-  uint64_t dueFrame;
-  std::function<void()> fn;
-};
-
 struct State {
   DesktopMode mode = DesktopMode::NotRequired;
   std::optional<ConsentStatus> status;  // nullopt: not updated in this process yet
-  std::vector<Pending> pending;
-  bool systemAdded = false;
+  detail::FrameCallbacks callbacks{"Consent", -890};
   Engine::Ref<Engine::GameObject> form;
   ConsentCallback formCallback;
 };
@@ -47,35 +42,8 @@ State& S() {
   return *state;
 }
 
-void RunDue() {
-  const uint64_t frame = Engine::Time::frameCount();
-  std::vector<std::function<void()>> due;
-  auto& pending = S().pending;
-  for (auto it = pending.begin(); it != pending.end();) {
-    if (it->dueFrame <= frame) {
-      due.push_back(std::move(it->fn));
-      it = pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& fn : due) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("Consent callback failed: ") + e.what());
-    }
-  }
-}
-
 // Never inside the call that asked: at the earliest the next frame.
-void Later(std::function<void()> fn) {
-  if (!S().systemAdded) {
-    S().systemAdded = true;
-    Engine::Runtime::AddSystem(Engine::FramePhase::EarlyUpdate, -890, "Consent callbacks", [] { RunDue(); });
-  }
-  S().pending.push_back({Engine::Time::frameCount() + 1, std::move(fn)});
-}
+void Later(std::function<void()> fn) { S().callbacks.Post(std::move(fn)); }
 
 // The stored answer. A damaged file counts as no answer (the form asks again, and its answer replaces it).
 std::optional<bool> ReadStored() {
@@ -286,12 +254,12 @@ void Reset() {
   State& s = S();
   s.mode = DesktopMode::NotRequired;
   s.status.reset();
-  s.pending.clear();
+  s.callbacks.Clear();
   s.form = {};  // scene objects are already gone when the reset hooks run
   s.formCallback = {};
 }
 
-int PendingCallbacks() { return int(S().pending.size()); }
+int PendingCallbacks() { return S().callbacks.Count(); }
 
 bool Answer(bool consent) {
   if (!S().form) return false;
