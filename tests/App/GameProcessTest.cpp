@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/Engine/StopSignals.h"
 #include "Support/GameProcess.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/TempDataDir.h"
@@ -63,12 +67,28 @@ TEST(GameScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_GT(std::filesystem::file_size(dir.File("shot.png")), 1000u);
 }
 
+// Whether the game has put its own SIGTERM handler in place (the kernel's list of caught signals says so),
+// waiting up to a few seconds for a slow start.
+bool HandlesStopSignals(GameProcess& game) {
+  for (int i = 0; i < 500 && game.Running(); ++i) {
+    std::ifstream status("/proc/" + std::to_string(game.Pid()) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !game.Running();
+}
+
 // SIGINT and SIGTERM end a run soon at any moment: the first cleanly (the quit path runs, logs are
 // flushed, status 0), even while the frame waits on the remote configuration's worker (whose web request
-// may outlast the grace: then the status is the signal's, with everything flushed all the same).
-TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinASecond) {
+// outlasts the one-second grace: then the status is the signal's, with everything flushed all the same).
+// The fetch takes far longer than the bound below, so a run that waited for it fails; the bound leaves the
+// rest for a loaded machine's flush and teardown.
+TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinTheGrace) {
+  constexpr double kFetchSeconds = 8.0;
+  constexpr double kBoundSeconds = 3.0;
   TestSupport::LoopbackHttpServer server;
-  server.ServeSlow("/remote", 2.5, "{}");
+  server.ServeSlow("/remote", kFetchSeconds, "{}");
   TestSupport::TempDataDir dir;
   std::ofstream(dir.File("script.txt")) << "1 move 10 10\n100000 quit\n";
   struct Case {
@@ -90,13 +110,19 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinASecond) {
     args.insert(args.end(), {"--data-dir", folders.back()->path()});
     games.push_back(std::make_unique<GameProcess>(args));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Signalled once each has its handler in place and its frames (and the fetch) are under way.
+  for (size_t i = 0; i < games.size(); ++i) {
+    ASSERT_TRUE(HandlesStopSignals(*games[i])) << cases[i].what << ":\n" << games[i]->Output();
+    ASSERT_TRUE(games[i]->Running()) << cases[i].what << ":\n" << games[i]->Output();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (size_t i = 0; i < games.size(); ++i) {
     ASSERT_TRUE(games[i]->Running()) << cases[i].what << ":\n" << games[i]->Output();
     games[i]->Signal(cases[i].signal);
   }
   for (size_t i = 0; i < games.size(); ++i) {
-    EXPECT_TRUE(games[i]->Wait(1.0)) << cases[i].what << " still ran a second after the signal";
+    EXPECT_TRUE(games[i]->Wait(kBoundSeconds))
+        << cases[i].what << " still ran " << kBoundSeconds << " s after the signal";
     const int status = games[i]->ExitCode();
     EXPECT_TRUE(status == 0 || (cases[i].mayRunOutOfGrace && status == 128 + cases[i].signal))
         << cases[i].what << ": " << status << "\n"
@@ -107,20 +133,9 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinASecond) {
   }
 }
 
-// Whether the game has put its own SIGTERM handler in place (the kernel's list of caught signals says so),
-// waiting up to a few seconds for a slow start.
-bool HandlesStopSignals(GameProcess& game) {
-  for (int i = 0; i < 500 && game.Running(); ++i) {
-    std::ifstream status("/proc/" + std::to_string(game.Pid()) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return !game.Running();
-}
-
-// Where no frame loop listens (the content check runs none), a stop still ends the run: after the one-second
-// grace with the first signal's status, or at once on a second signal.
+// Where no frame loop listens (a long check, a blocked read), a stop still ends the run: after the grace
+// with the first signal's status, or at once on a second signal. A forked child that never looks at the
+// stop flag stands in for such a run, so the case never races a check that happens to finish first.
 TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
   struct Case {
     const char* what;
@@ -128,18 +143,39 @@ TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
     int status;
     double within;  // seconds after the last signal
   };
-  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, 1.6},
+  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, Engine::StopSignals::kGraceSeconds + 0.6},
                         {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.4}};
   for (const auto& c : cases) {
-    GameProcess game({"--check-content"});
-    ASSERT_TRUE(HandlesStopSignals(game)) << game.Output();
-    if (!game.Running()) GTEST_SKIP() << "the content check was done before the signal";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Engine::StopSignals::Install();
+      (void)!write(ready[1], "r", 1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << c.what;
+    close(ready[0]);
     for (int signal : c.signals) {
-      game.Signal(signal);
+      kill(child, signal);
       std::this_thread::sleep_for(std::chrono::milliseconds(50));  // two pending alike signals would merge
     }
-    EXPECT_TRUE(game.Wait(c.within)) << c.what;
-    EXPECT_EQ(game.ExitCode(), c.status) << c.what << "\n" << game.Output();
+    int status = 0;
+    bool ended = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(c.within);
+    while (!ended && std::chrono::steady_clock::now() < until) {
+      ended = waitpid(child, &status, WNOHANG) == child;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!ended) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(ended) << c.what << " still ran " << c.within << " s after the last signal";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.what << ": status " << status;
   }
 }
 

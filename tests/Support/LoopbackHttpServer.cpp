@@ -54,7 +54,10 @@ void LoopbackHttpServer::ServeSlow(const std::string& path, double delaySeconds,
   Impl* impl = impl_.get();
   impl_->server.Get(path, [impl, path, delaySeconds, body](const httplib::Request&, httplib::Response& res) {
     impl->Count(path);
-    std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
+    // A stopping server cuts the wait short, so a long delay never holds up a test's end.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(delaySeconds);
+    while (!impl->stopping.load() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content(body, "application/json");
   });
 }
