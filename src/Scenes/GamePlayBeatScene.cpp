@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Ads/CanvasDetechBanner.h"
 #include "Animation/SpineUIAnimationController.h"
 #include "Audio/AudioObjectController.h"
 #include "Beat/BeatKeyboardPlay.h"
@@ -10,6 +11,7 @@
 #include "Beat/GameBeatMenu.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
+#include "Canvas/FitInParent.h"
 #include "Canvas/ScreenKit.h"
 #include "Foundation/DontDestroy.h"
 #include "GameData/CharacterResourceData.h"
@@ -223,8 +225,15 @@ void BuildMenu(GameObject& root) {
                                           .box = {900, 70}});
   menu->horrorObj.emplace_back(redWave->gameObject());
 
-  // The stage.
-  GameObject* stage = Kit::Box(&root, {.name = "Stage", .stretch = true})->gameObject();
+  // The stage and the picker, as one layout: while a banner takes the bottom (with the strip above it) they
+  // shrink together into the room left under the top bar, so every slot, button and item stays reachable.
+  GameObject* playArea = Kit::Box(&root, {.name = "PlayArea", .stretch = true})->gameObject();
+  playArea->AddComponent<Korvel::Ads::CanvasDetechBanner>()->bottom = kBannerRoom;
+  UI::RectTransform* content = Kit::Box(playArea, {.name = "PlayContent", .anchor = {0.5f, 0}, .pivot = {0.5f, 0}});
+  auto* fit = content->gameObject()->AddComponent<FitInParent>();
+  fit->designSize = {1920, kPlayContentHeight};
+  fit->reserveTop = 1080 - kPlayContentTop;
+  GameObject* stage = Kit::Box(content->gameObject(), {.name = "Stage", .stretch = true})->gameObject();
   GameConfig* config = GameConfig::Instance();
   auto table = config ? config->CharacterResourceData.Get() : nullptr;
   auto emptyFigure = table ? table->DefaultDataAsset.Get() : nullptr;
@@ -232,8 +241,8 @@ void BuildMenu(GameObject& root) {
     menu->listCharacterBeatUIControl.Add(i, BuildSlot(stage, i, horror, emptyFigure));
 
   // The picker: a plain bar (the theme tints it) holding the grid of items.
-  UI::Image* bottom =
-      Kit::Panel(&root, {.name = "Picker", .anchor = kBottomLeft, .at = {960, 150}, .box = {1920, 300}});
+  UI::Image* bottom = Kit::Panel(content->gameObject(),
+                                 {.name = "Picker", .anchor = kBottomLeft, .at = {960, 150}, .box = {1920, 300}});
   menu->img_Bot = bottom;
   const float width = kPickerColumns * kPickerCell.x + (kPickerColumns - 1) * kPickerSpacing.x;
   const float height = 2 * kPickerCell.y + kPickerSpacing.y;

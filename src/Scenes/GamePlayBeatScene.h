@@ -29,6 +29,11 @@ inline constexpr Engine::Vec2 kSlotSize{246, 495};
 inline constexpr float kSlotButtonDy = -290, kSlotButtonDx = 75;
 inline constexpr Engine::Vec2 kPickerCell{168, 126}, kPickerSpacing{18, 14};
 inline constexpr float kPickerRow0Y = 220;
+// The slots and the picker are one layout from the bottom up to kPlayContentHeight (just over the slots'
+// tops), kept under kPlayContentTop (the top bar's lower edge). A banner (145) with its strip (56) above it
+// takes kBannerRoom at the bottom; the layout then shrinks by (kPlayContentTop - kBannerRoom) /
+// kPlayContentHeight, about 0.84, and sits on the strip: positions then come from a `dump`.
+inline constexpr float kPlayContentHeight = 890, kPlayContentTop = 950, kBannerRoom = 145 + 56;
 
 inline constexpr float kWindowScale = 1280.0f / 1920.0f;
 constexpr Engine::Vec2 CanvasToWindow(Engine::Vec2 c) { return {c.x * kWindowScale, 720 - c.y * kWindowScale}; }

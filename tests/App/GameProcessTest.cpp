@@ -79,11 +79,11 @@ bool HandlesStopSignals(GameProcess& game) {
   return !game.Running();
 }
 
-// SIGINT and SIGTERM end a run soon at any moment: the first cleanly (the quit path runs, logs are
-// flushed, status 0), even while the frame waits on the remote configuration's worker (whose web request
-// outlasts the one-second grace: then the status is the signal's, with everything flushed all the same).
-// The fetch takes far longer than the bound below, so a run that waited for it fails; the bound leaves the
-// rest for a loaded machine's flush and teardown.
+// SIGINT and SIGTERM end a run soon at any moment: the quit path runs and logs are flushed, even while the
+// frame waits on the remote configuration's worker or on a web request. A worker still busy after the grace
+// (a request to a host that is slow to answer) makes the status the signal's, with everything flushed all the
+// same; otherwise the status is 0. The fetch takes far longer than the bound below, so a run that waited for
+// it fails; the bound leaves the rest for a loaded machine's flush and teardown.
 TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinTheGrace) {
   constexpr double kFetchSeconds = 8.0;
   constexpr double kBoundSeconds = 3.0;
@@ -95,12 +95,11 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinTheGrace) {
     const char* what;
     std::vector<std::string> args;
     int signal;
-    bool mayRunOutOfGrace;
   };
   const Case cases[] = {
-      {"a headless run", {"--headless"}, SIGTERM, false},
-      {"a long input script", {"--headless", "--input-script", dir.File("script.txt")}, SIGINT, false},
-      {"a frame waiting on a slow fetch", {"--headless", "--remote-config", server.Url("/remote")}, SIGTERM, true},
+      {"a headless run", {"--headless"}, SIGTERM},
+      {"a long input script", {"--headless", "--input-script", dir.File("script.txt")}, SIGINT},
+      {"a frame waiting on a slow fetch", {"--headless", "--remote-config", server.Url("/remote")}, SIGTERM},
   };
   std::vector<std::unique_ptr<TestSupport::TempDataDir>> folders;
   std::vector<std::unique_ptr<GameProcess>> games;
@@ -124,9 +123,8 @@ TEST(GameSignalTest, AStopSignalEndsTheRunCleanlyWithinTheGrace) {
     EXPECT_TRUE(games[i]->Wait(kBoundSeconds))
         << cases[i].what << " still ran " << kBoundSeconds << " s after the signal";
     const int status = games[i]->ExitCode();
-    EXPECT_TRUE(status == 0 || (cases[i].mayRunOutOfGrace && status == 128 + cases[i].signal))
-        << cases[i].what << ": " << status << "\n"
-        << games[i]->Output();
+    EXPECT_TRUE(status == 0 || status == 128 + cases[i].signal) << cases[i].what << ": " << status << "\n"
+                                                                << games[i]->Output();
     EXPECT_NE(games[i]->Output().find("Stopping on signal " + std::to_string(cases[i].signal)), std::string::npos)
         << cases[i].what;
     EXPECT_GT(std::filesystem::file_size(folders[i]->File("analytics.jsonl")), 0u) << "flushed on the way out";

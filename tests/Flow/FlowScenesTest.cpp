@@ -12,6 +12,9 @@
 #include "Ads/AdsManager.h"
 #include "Ads/IngameRemoveBannerController.h"
 #include "Audio/AudioManager.h"
+#include "Beat/CharacterBeatUIController.h"
+#include "Beat/GameBeatMenu.h"
+#include "Beat/SelectBeatItemUIController.h"
 #include "Canvas/CanvasManager.h"
 #include "FirebaseServices/Core/FirebaseInstance.h"
 #include "FirebaseServices/FirebaseMessaging.h"
@@ -31,13 +34,16 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Input.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
+#include "Scenes/GamePlayBeatScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Startup/ConsentDecision.h"
 #include "Startup/GDPRPopup.h"
@@ -219,8 +225,11 @@ TEST_F(FlowScenesTest, TheStartUpAdFollowsTheRemoteSwitchesAndNeverShowsWithRemo
     }
     ASSERT_EQ(ActiveScene(), "Home") << c.showInterSplash;
     EXPECT_EQ(sawAd, c.adShown) << c.showInterSplash << " remove-ads " << c.removeAds;
-    if (!c.adShown) EXPECT_LE(frames - doneFrame, 2) << "no ad wait: Home swaps in as soon as the bar is done";
-    if (c.adShown) EXPECT_GT(frames - doneFrame, 60) << "Home waits for the ad to close";
+    if (c.adShown) {
+      EXPECT_GT(frames - doneFrame, 60) << "Home waits for the ad to close";
+    } else {
+      EXPECT_LE(frames - doneFrame, 2) << "no ad wait: Home swaps in as soon as the bar is done";
+    }
     EXPECT_TRUE(API::Instance()->isShowAppOpenOrInterStartGame);
     Frames(2);
     HomeMenu* home = HomeMenu::Instance();
@@ -320,6 +329,59 @@ TEST_F(FlowScenesTest, TheGameScreensShowTheStripAboveTheBannerOnlyWhileOneIsUp)
   }
 }
 
+// Under a banner the stage shrinks into the room above the strip: every picker item, slot and slot button
+// is the first thing under its own centre (not the banner, not the strip), and the strip's button covers
+// no item.
+TEST_F(FlowScenesTest, UnderABannerEveryPartOfTheStageStaysReachable) {
+  StartToHome();
+  API* api = API::Instance();
+  ASSERT_TRUE(FramesUntil([api] { return api->HaveBannerShowing(); }, 180)) << "home shows the banner";
+  Tap("CardNormal");
+  ASSERT_TRUE(FramesUntilClosingAds([] { return ActiveScene() == "GamePlayBeat"; }, 800));
+  Frames(2);
+  ASSERT_TRUE(api->HaveBannerShowing());
+  auto* menu = Thrumbo::GameBeatMenu::Instance();
+  ASSERT_NE(menu, nullptr);
+  menu->listCharacterBeatUIControl[0]->CheckSelectBeat(menu->listSelectBeatItemControl[0].get());
+  Frames(2);
+
+  const auto centre = [](Engine::GameObject* o) {
+    Engine::Vec2 c[4];
+    o->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  const auto firstHitIsIn = [](Engine::Vec2 at, Engine::GameObject* owner) {
+    const auto hits = Engine::UI::EventSystem::current().RaycastAll(at);
+    if (hits.empty()) return false;
+    for (Engine::GameObject* o = hits.front().gameObject; o; o = o->parent())
+      if (o == owner) return true;
+    return false;
+  };
+  std::vector<Engine::GameObject*> reachable;
+  for (int i = 0; i < menu->listSelectBeatItemControl.Count(); ++i)
+    reachable.push_back(menu->listSelectBeatItemControl[i]->gameObject());
+  auto* slot = menu->listCharacterBeatUIControl[0].get();
+  for (auto* button : {slot->soundBtn.get(), slot->headphoneBtn.get(), slot->xBtn.get()})
+    reachable.push_back(button->gameObject());
+  ASSERT_EQ(reachable.size(), 23u);
+  for (Engine::GameObject* o : reachable) EXPECT_TRUE(firstHitIsIn(centre(o), o)) << o->name() << " is covered";
+  for (int i = 0; i < Thrumbo::kStageSlots; ++i) {
+    auto* s = menu->listCharacterBeatUIControl[i].get();
+    const auto hits = Engine::UI::EventSystem::current().RaycastAll(centre(s->gameObject()));
+    EXPECT_EQ(Thrumbo::GameBeatMenu::SlotUnderPointer(hits, nullptr), s) << "slot " << i;
+  }
+
+  auto* strip = Korvel::Ads::IngameRemoveBannerController::Instance();
+  Engine::Vec2 b[4];
+  strip->removeBannerBtn->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(b);
+  for (int i = 0; i < menu->listSelectBeatItemControl.Count(); ++i) {
+    Engine::Vec2 c[4];
+    menu->listSelectBeatItemControl[i]->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    const bool apart = c[2].x <= b[0].x || b[2].x <= c[0].x || c[2].y <= b[0].y || b[2].y <= c[0].y;
+    EXPECT_TRUE(apart) << "the strip's button covers item " << i;
+  }
+}
+
 TEST_F(FlowScenesTest, TwoSettingsPopupsCloseOneAtATime) {
   StartToHome();
   HomeMenu* home = HomeMenu::Instance();
@@ -355,7 +417,9 @@ TEST_F(FlowScenesTest, MusicOffSilencesTheMusicGroupAndIsStored) {
   EXPECT_FALSE(profile->Music());
   EXPECT_FLOAT_EQ(profile->MusicVolume(), 0);
   EXPECT_FLOAT_EQ(MusicDecibels(), -80);
-  if (popup->musicOffSprite) EXPECT_EQ(popup->musicIconImg->sprite, popup->musicOffSprite);
+  if (popup->musicOffSprite) {
+    EXPECT_EQ(popup->musicIconImg->sprite, popup->musicOffSprite);
+  }
 
   // Stored: the save files read back the same.
   bool storedMusic = true;

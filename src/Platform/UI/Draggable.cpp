@@ -1,5 +1,7 @@
 #include "Platform/UI/Draggable.h"
 
+#include <cmath>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/EventSystem.h"
@@ -23,13 +25,17 @@ void Draggable::OnBeginDrag(PointerEventData&) {
     homePosition_ = rt->anchoredPosition();
     homeSize_ = rt->sizeDelta();
   }
-  // Where the item's pivot is on screen, and how big it is, before it changes parent.
-  const Rect box = rt->rect();
+  // Where the item's pivot is on screen, and how big it looks there (a scaled parent shrinks it), before it
+  // changes parent: lifted, it keeps the size it was seen at.
+  Vec2 corners[4];
+  rt->GetWorldCorners(corners);
+  RectTransform* top = canvas->rectTransform();
+  const Vec2 seen = top->WorldToLocal(corners[2]) - top->WorldToLocal(corners[0]);
   const Vec2 world = rt->WorldMatrix().Apply({0, 0});
   gameObject()->SetParent(canvas->gameObject());
   gameObject()->SetAsLastSibling();
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt->SetSizeDelta(box.size());
+  rt->SetSizeDelta({std::abs(seen.x), std::abs(seen.y)});
   rt->SetAnchoredPosition(canvas->rectTransform()->WorldToLocal(world));
   if (!lifted_) SetMaskable(false);
   lifted_ = true;

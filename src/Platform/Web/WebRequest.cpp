@@ -17,12 +17,14 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/StopSignals.h"
 
 namespace Engine::Web {
 namespace {
 
 constexpr int kWorkers = 3;                  // a few icons at once; the catalogue is small
 constexpr double kLockstepWaitSeconds = 30;  // above any request's own time-out
+constexpr auto kStopCheckEvery = std::chrono::milliseconds(20);
 
 // ---- one transfer ----
 
@@ -177,8 +179,13 @@ void Deliver() {
     std::unique_lock lock(c.mutex);
     if (c.lockstep.load() && !c.pending.empty()) {
       const double wait = c.behind ? 0.0 : kLockstepWaitSeconds;
-      bool idle = c.settled.wait_for(lock, std::chrono::duration<double>(wait), [] { return IdleLocked(); });
-      if (!idle && !c.behind) Log::Warning("Web: a request is still running; frames go on without waiting for it");
+      // In short slices: a stop signal (which cannot wake the condition) ends the wait within one.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+      bool idle = IdleLocked();
+      while (!idle && !StopSignals::StopRequested() && std::chrono::steady_clock::now() < until)
+        idle = c.settled.wait_for(lock, kStopCheckEvery, [] { return IdleLocked(); });
+      if (!idle && !c.behind && !StopSignals::StopRequested())
+        Log::Warning("Web: a request is still running; frames go on without waiting for it");
       c.behind = !idle;
     }
     finished.swap(c.finished);
