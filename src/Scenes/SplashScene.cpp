@@ -18,6 +18,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Vendors/Adjust/Adjust.h"
 #include "Platform/Vendors/LevelPlay/LevelPlay.h"
+#include "PubScale/PubScaleNativeAdManager.h"
 #include "Scenes/Templates/FlowScreens.h"
 #include "Scenes/Templates/SceneCanvas.h"
 #include "Scenes/Templates/ScreenTemplates.h"
@@ -71,6 +72,11 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // The ad facade with its own canvas above every scene (simulated ad panels on the desktop) and the
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
+
+// The PubScale slots' referee: it starts the PubScale SDK once the ad facade (and AdMob) are up.
+void BuildPubScale(Engine::GameObject* root) {
+  Engine::GameObject::Create("PubScaleNativeAdManager", root)->AddComponent<Korvel::Ads::PubScaleNativeAdManager>();
+}
 
 // The cross-promotion: the catalogue loads by itself once the remote values are final; nothing waits on it.
 void BuildMoreGames(Engine::GameObject* root) { Korvel::MoreGames::BuildMoreGamesServices(root); }
@@ -126,6 +132,7 @@ void BuildKeepAliveServices() {
   BuildAnalytics(services);
   BuildAudio(services);
   BuildAds(services);
+  BuildPubScale(services);
   BuildSceneLoader(services);
   BuildStartupChecks(services);
   BuildMoreGames(services);

@@ -19,6 +19,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scenes/Templates/PopupAnimation.h"
+#include "Scenes/Templates/PubScaleCard.h"
 
 namespace Thrumbo::Templates {
 namespace {
@@ -91,6 +92,7 @@ void BuildTutorial(GameObject* root) {
   Panel(panel, {.name = "Dim", .color = kDim, .stretch = true});
   GameObject* card =
       Panel(panel, {.name = "Card", .art = "Panels/Popup", .fallback = kCream, .box = {1100, 640}})->gameObject();
+  AddNativeAdCover(card);
   Label(card, {.name = "Title", .text = "How to play", .size = 60, .color = kInk, .at = {0, 230}, .box = {900, 90}});
   Label(card, {.name = "Steps",
                .text = "Pick a stage, then drag characters onto its slots.\n"
@@ -167,6 +169,10 @@ void BuildHomeMenu(GameObject& root) {
                                            .at = {110, -110},
                                            .box = {140, 140}});
 
+  // The PubScale card, in the top band between the logo and the settings button (the bottom belongs to the
+  // banners); a popup whose corner reaches into it hides it.
+  BuildPubScaleCard(safe, {.anchor = {1, 1}, .at = {-415, -160}});
+
   // Where a native ad sits on the phone; empty on the desktop, hidden with remove-ads.
   home->nativeObj = Box(safe, {.name = "NativeAd", .anchor = {0.5f, 0}, .at = {0, 40}, .box = {900, 60}})->gameObject();
 
@@ -203,6 +209,7 @@ SettingRow BuildRow(GameObject* panel, const std::string& name, const std::strin
 void BuildSettingPopup(GameObject& root) {
   Engine::UI::RectTransform* content = BuildPopupShell(root, "Panels/Popup", {900, 860});
   GameObject* panel = content->gameObject();
+  AddNativeAdCover(panel);
   Label(panel, {.name = "Title", .text = "Settings", .size = 64, .color = kInk, .at = {0, 330}, .box = {700, 100}});
   SettingRow music = BuildRow(panel, "MusicBtn", "Music", "Icons/MusicOn", 170);
   SettingRow sound = BuildRow(panel, "SoundBtn", "Sound", "Icons/SoundOn", 15);
@@ -251,6 +258,7 @@ void BuildSettingPopup(GameObject& root) {
 void BuildRatePopup(GameObject& root) {
   Engine::UI::RectTransform* content = BuildPopupShell(root, "Panels/Popup", {900, 700});
   GameObject* panel = content->gameObject();
+  AddNativeAdCover(panel);
   Label(panel,
         {.name = "Title", .text = "Enjoying Thrumbo?", .size = 60, .color = kInk, .at = {0, 240}, .box = {800, 100}});
   Label(panel, {.name = "Message",

@@ -14,7 +14,7 @@ struct Fault {
 };
 
 const std::set<std::string>& Formats() {
-  static const std::set<std::string> formats = {"banner", "interstitial", "rewarded", "app_open"};
+  static const std::set<std::string> formats = {"banner", "interstitial", "rewarded", "app_open", "native"};
   return formats;
 }
 
@@ -120,7 +120,7 @@ NetworkScript ParseNetwork(const json& o, const std::string& where) {
       if (v.contains("message")) n.init.message = Text(v["message"], at + ".message");
       continue;
     }
-    if (!Formats().count(k)) throw Fault{at + ": init or a format (banner, interstitial, rewarded, app_open) expected"};
+    if (!Formats().count(k)) throw Fault{at + ": init or a format (banner, interstitial, rewarded, app_open, native) expected"};
     UnitScript base;
     Apply(v, base, at);
     n.formats[k] = base;
@@ -145,8 +145,8 @@ std::optional<std::map<std::string, NetworkScript>> ParseScript(const std::strin
     if (!doc.is_object()) throw Fault{"the script: an object keyed by network expected"};
     std::map<std::string, NetworkScript> out;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      if (it.key() != "admob" && it.key() != "levelplay")
-        throw Fault{it.key() + ": a network (admob, levelplay) expected"};
+      if (it.key() != "admob" && it.key() != "levelplay" && it.key() != "pubscale")
+        throw Fault{it.key() + ": a network (admob, levelplay, pubscale) expected"};
       out[it.key()] = ParseNetwork(it.value(), it.key());
     }
     return out;
