@@ -1,5 +1,6 @@
 #include "Scenes/SplashScene.h"
 
+#include "AdRuntime/Managers/AdsManager.h"
 #include "Ads/AdsServices.h"
 #include "Analytics/Sdk/RemoteConfig.h"
 #include "Analytics/Sdk/SessionTracker.h"
@@ -73,6 +74,11 @@ void BuildAudio(Engine::GameObject* root) { Korvel::Audio::CreateAudioServices(r
 // desktop's ad manager; it waits for the profile and the remote values by itself.
 void BuildAds(Engine::GameObject* root) { Korvel::Ads::BuildAdsServices(root); }
 
+// The SDK's own ad manager: it loads "KorvelAdSettings" and makes its adapters (the game's ads do not use it).
+void BuildSdkAds(Engine::GameObject* root) {
+  Engine::GameObject::Create("AdsManager", root)->AddComponent<KorvelSDK::Runtime::Ad::Managers::AdsManager>();
+}
+
 // The PubScale slots' referee: it starts the PubScale SDK once the ad facade (and AdMob) are up.
 void BuildPubScale(Engine::GameObject* root) {
   Engine::GameObject::Create("PubScaleNativeAdManager", root)->AddComponent<Korvel::Ads::PubScaleNativeAdManager>();
@@ -133,6 +139,7 @@ void BuildKeepAliveServices() {
   BuildAudio(services);
   BuildAds(services);
   BuildPubScale(services);
+  BuildSdkAds(services);
   BuildSceneLoader(services);
   BuildStartupChecks(services);
   BuildMoreGames(services);
