@@ -116,7 +116,9 @@ void PubscaleAdItemController::OnDestroy() {
 }
 
 void PubscaleAdItemController::CloseSlot() {
-  if (subscribedRemoveAds_) {
+  // The bus forbids leaving a post's listener list while it is being called: during BuyRemoveAds the
+  // subscription stays until the slot is next disabled (a second post finds the slot closed already).
+  if (subscribedRemoveAds_ && !inRemoveAdsPost_) {
     EventDispatcher::RemoveListener(EventID::BuyRemoveAds, buyRemoveAdsListener_);
     subscribedRemoveAds_ = false;
   }
@@ -127,8 +129,10 @@ void PubscaleAdItemController::CloseSlot() {
 
 void PubscaleAdItemController::OnBuyRemoveAds() {
   if (!nativeAd) return;
+  inRemoveAdsPost_ = true;
   CloseSlot();
   if (objHideByRemoveAd) objHideByRemoveAd->SetActive(false);
+  inRemoveAdsPost_ = false;
 }
 
 void PubscaleAdItemController::DeleteNativeAd() { CloseSlot(); }

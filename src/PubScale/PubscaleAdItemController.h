@@ -100,6 +100,7 @@ class PubscaleAdItemController : public Engine::Component {
 
   Korvel::EventCallback buyRemoveAdsListener_;
   bool subscribedRemoveAds_ = false;
+  bool inRemoveAdsPost_ = false;
   bool subscribedHolder_ = false;
   int listeners_[6] = {};
   int moreGameListener_ = 0;

@@ -111,6 +111,7 @@ Korvel::Ads::PubscaleAdItemController* BuildPubScaleCard(GameObject* parent, con
   controller->nativeAd = holder;
   controller->objHideByRemoveAd = card;
   controller->timeRefreshNativeAd = def.timeRefreshNativeAd;
+  controller->isFetchAdOnEnable = def.fetchOnEnable;
   controller->isNativeAdCanDisableByOtherObj = def.coverable;
   controller->rectTransformCheckCover = cardRect;
   controller->moreGameButton = tile;
