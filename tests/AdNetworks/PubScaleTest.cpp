@@ -4,8 +4,12 @@
 #include <string>
 
 #include "Ads/AdsFixture.h"
+#include "MoreGames/MoreGameInPubScale.h"
+#include "MoreGames/MoreGamesServices.h"
+#include "NetworksFixture.h"
 #include "Canvas/ScreenKit.h"
 #include "MoreGames/CheckLogo.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Physics2D.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Storage.h"
@@ -283,6 +287,66 @@ TEST_F(PubScaleTest, ATaggedBoxEnteringTheTriggerAreaAsksTheSlotForAnAd) {
   EXPECT_TRUE(slot->isNativeAdInShowAreaInGame) << "entering again marks it again";
   trigger->SetEnabled(false);
   EXPECT_FALSE(slot->isNativeAdInShowAreaInGame) << "a trigger switched off ends the overlap";
+}
+
+// The more-games tile takes the card of its index and size (an authored default when the catalogue has
+// none at that index), shows its picture and opens its link when tapped; without a card in 3 s it stops
+// taking taps.
+TEST_F(PubScaleTest, TheMoreGamesTileShowsItsCardAndOpensItsLink) {
+  for (bool catalogue : {true, false}) {
+    SCOPED_TRACE(catalogue ? "with the card catalogue" : "without a catalogue");
+    TearDown();
+    SetUp();
+    if (catalogue) {
+      Engine::BuildScope build;
+      Engine::GameObject::Create("MoreGameInPubScale")
+          ->AddComponent<Korvel::MoreGames::MoreGameInPubScale>()
+          ->listDefaultMoreGamePubScale = Korvel::MoreGames::DefaultPubScaleCards();
+    }
+    std::vector<std::string> opened;
+    Engine::Application::SetUrlOpenerForTests([&opened](const std::string& url) { opened.push_back(url); });
+    Slot* slot = Card("slot");
+    slot->indexMoreGamePubScale = 5;
+    StepSeconds(catalogue ? 0.25 : 3.25);
+    Engine::LogCapture log;
+    slot->moreGameButton->onClick.Invoke();
+    Engine::Application::SetUrlOpenerForTests({});
+    if (catalogue) {
+      EXPECT_EQ(slot->idGameMoreGame, "com.thrumbo.pebbleparade");
+      EXPECT_NE(slot->imgPlaceHoldeMoreGame->sprite, nullptr);
+      EXPECT_EQ(opened, std::vector<std::string>{slot->linkStoreMoregame});
+      EXPECT_TRUE(log.Contains("TRackingMoreGame:click"));
+    } else {
+      EXPECT_FALSE(slot->moreGameButton->interactable);
+      EXPECT_TRUE(slot->linkStoreMoregame.empty());
+      EXPECT_TRUE(opened.empty());
+    }
+  }
+}
+
+// In --ads networks mode the PubScale SDK starts only once AdMob has finished initialising.
+class PubScaleNetworksTest : public NetworksTest {};
+
+TEST_F(PubScaleNetworksTest, TheSdkStartsAfterAdmobHasInitialised) {
+  Sim::NetworkScript admob;
+  admob.init.after = 2;
+  Sim::Testing::SetScript("admob", admob);
+  MakeNetworks();
+  {
+    Engine::BuildScope build;
+    Engine::GameObject::Create("PubScaleNativeAdManager")->AddComponent<PubScaleNativeAdManager>();
+  }
+  ASSERT_TRUE(StartNetworks());
+  StepSeconds(1);
+  ASSERT_TRUE(Vendors::PubScale::PubScaleSdk::IsInitialized());
+  int admobReady = -1, pubscaleStart = -1, i = 0;
+  for (const Sim::Args& line : Sim::Testing::ReadLog()) {
+    if (line.value("name", "") == "OnInitializationComplete" && admobReady < 0) admobReady = i;
+    if (line.value("name", "") == "PubScale.Initialize" && pubscaleStart < 0) pubscaleStart = i;
+    ++i;
+  }
+  ASSERT_GE(admobReady, 0);
+  EXPECT_GT(pubscaleStart, admobReady);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
+#include "Platform/Vendors/PubScale/PubScale.h"
+#include "PubScale/PubScaleNativeAdManager.h"
+#include "PubScale/PubscaleAdItemController.h"
 #include "Scenes/GamePlayBeatScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "Startup/ConsentDecision.h"
@@ -380,6 +383,36 @@ TEST_F(FlowScenesTest, UnderABannerEveryPartOfTheStageStaysReachable) {
     const bool apart = c[2].x <= b[0].x || b[2].x <= c[0].x || c[2].y <= b[0].y || b[2].y <= c[0].y;
     EXPECT_TRUE(apart) << "the strip's button covers item " << i;
   }
+}
+
+// The home screen's PubScale card shows its ad, hides while the settings popup's corner reaches into it,
+// returns once the popup has closed, and goes for good when remove-ads is bought.
+TEST_F(FlowScenesTest, TheHomeCardHidesUnderTheSettingsPopupAndRemoveAdsClearsIt) {
+  StartToHome();
+  auto* card = Engine::FindObjectOfType<Korvel::Ads::PubscaleAdItemController>();
+  ASSERT_NE(card, nullptr);
+  auto shown = [card] {
+    const auto* holder = card->nativeAd.get();
+    return holder && holder->adDisplay && holder->adDisplay->activeInHierarchy() && !holder->adDisabled();
+  };
+  ASSERT_TRUE(FramesUntil(shown, 120)) << "an ad a moment after home opens";
+  EXPECT_FALSE(card->nativeAd->headline->text.empty());
+
+  Tap("SettingBtn");
+  Frames(30);
+  ASSERT_TRUE(CanvasManager::Instance()->IsShowing(eUIName::SettingPopup));
+  EXPECT_FALSE(shown()) << "the popup covers the card";
+  Tap("CloseBtn");
+  Frames(30);
+  EXPECT_FALSE(CanvasManager::Instance()->IsShowing(eUIName::SettingPopup));
+  EXPECT_TRUE(shown()) << "back once the popup has gone";
+
+  API::Instance()->SetIsRemoveAds(true);
+  Korvel::EventDispatcher::PostEvent(Korvel::EventID::BuyRemoveAds, nullptr);
+  Frames(2);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(card->objHideByRemoveAd->activeInHierarchy());
+  EXPECT_TRUE(Korvel::Ads::PubScaleNativeAdManager::Instance()->listNativeAd.empty());
 }
 
 TEST_F(FlowScenesTest, TwoSettingsPopupsCloseOneAtATime) {
