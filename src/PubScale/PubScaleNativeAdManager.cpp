@@ -14,9 +14,8 @@
 namespace Korvel::Ads {
 
 void PubScaleNativeAdManager::RegisterTemplates() {
-  Engine::Resources::RegisterTemplate(kSdkManagerTemplate, [](Engine::GameObject& root) {
-    root.AddComponent<Vendors::PubScale::PubScaleManager>();
-  });
+  Engine::Resources::RegisterTemplate(
+      kSdkManagerTemplate, [](Engine::GameObject& root) { root.AddComponent<Vendors::PubScale::PubScaleManager>(); });
 }
 
 void PubScaleNativeAdManager::Start() {

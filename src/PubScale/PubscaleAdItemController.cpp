@@ -278,8 +278,8 @@ void PubscaleAdItemController::HolderRequest() { Engine::Log::Info("PubScale Eve
 void PubscaleAdItemController::HolderClicked() {
   Engine::Log::Info("PubScale Event: Click");
   TrackingManagerCustom::TrackingAd(TrackingManagerCustom::AdFormatTracking::native,
-                                    TrackingManagerCustom::AdState::Click, TrackingManagerCustom::AdMediation::admob,
-                                    0, "None", AnalyticID::GameModeName::none, TrackingManagerCustom::ButtonName::None);
+                                    TrackingManagerCustom::AdState::Click, TrackingManagerCustom::AdMediation::admob, 0,
+                                    "None", AnalyticID::GameModeName::none, TrackingManagerCustom::ButtonName::None);
 }
 
 void PubscaleAdItemController::HolderPaid(const Vendors::PubScale::AdValue& value) {
@@ -341,12 +341,14 @@ void PubscaleAdItemController::TrackingClickMoreGame(AnalyticID::MonetizationSta
 
 void ObjectCanDisableNativeAD::OnEnable() {
   auto* rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
-  if (rect && PubScaleNativeAdManager::IsInstanceValid()) PubScaleNativeAdManager::Instance()->PushUICanDisableNativeAD(rect);
+  if (rect && PubScaleNativeAdManager::IsInstanceValid())
+    PubScaleNativeAdManager::Instance()->PushUICanDisableNativeAD(rect);
 }
 
 void ObjectCanDisableNativeAD::OnDisable() {
   auto* rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
-  if (rect && PubScaleNativeAdManager::IsInstanceValid()) PubScaleNativeAdManager::Instance()->PopUICanDisableNativeAD(rect);
+  if (rect && PubScaleNativeAdManager::IsInstanceValid())
+    PubScaleNativeAdManager::Instance()->PopUICanDisableNativeAD(rect);
 }
 
 }  // namespace Korvel::Ads

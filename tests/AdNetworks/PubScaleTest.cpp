@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Ads/AdsFixture.h"
+#include "Canvas/ScreenKit.h"
+#include "MoreGames/CheckLogo.h"
 #include "MoreGames/MoreGameInPubScale.h"
 #include "MoreGames/MoreGamesServices.h"
 #include "NetworksFixture.h"
-#include "Canvas/ScreenKit.h"
-#include "MoreGames/CheckLogo.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Physics2D.h"
 #include "Platform/Engine/Screen.h"
@@ -29,8 +29,8 @@ namespace {
 
 namespace Sim = Vendors::AdSim;
 using Korvel::Ads::ObjectCanDisableNativeAD;
-using Korvel::Ads::PubScaleNativeAdManager;
 using Korvel::Ads::PubscaleAdItemController;
+using Korvel::Ads::PubScaleNativeAdManager;
 using Slot = PubscaleAdItemController;
 
 class PubScaleTest : public AdsTest {
@@ -73,8 +73,8 @@ class PubScaleTest : public AdsTest {
   // A popup's content: a rectangle of `box` centred at `at` within the slot's card, marked as covering.
   static Engine::GameObject* Cover(Slot* slot, Engine::Vec2 at, Engine::Vec2 box = {100, 100}) {
     Engine::BuildScope build;
-    Engine::GameObject* go = Thrumbo::Kit::Box(slot->objHideByRemoveAd.get(), {.name = "Cover", .at = at, .box = box})
-                                 ->gameObject();
+    Engine::GameObject* go =
+        Thrumbo::Kit::Box(slot->objHideByRemoveAd.get(), {.name = "Cover", .at = at, .box = box})->gameObject();
     go->AddComponent<ObjectCanDisableNativeAD>();
     return go;
   }

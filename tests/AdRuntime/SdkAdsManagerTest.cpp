@@ -98,8 +98,8 @@ TEST_F(SdkAdsManagerTest, TheSettingsSupportAFormatOnlyWithEveryBitAndTheIdsItNe
          s.useCollapsibleBanner = true;
        },
        true},
-      {"interstitial", AdTypes::Interstitial,
-       [](Settings::AdmobSettings& s) { s.androidIds.interstitialIds = {"i"}; }, true},
+      {"interstitial", AdTypes::Interstitial, [](Settings::AdmobSettings& s) { s.androidIds.interstitialIds = {"i"}; },
+       true},
       {"native banner takes the native ids", AdTypes::NativeBanner,
        [](Settings::AdmobSettings& s) { s.androidIds.nativeAdIds = {"n"}; }, true},
       {"rewarded from interstitial ids", AdTypes::Rewarded,
@@ -135,37 +135,49 @@ TEST_F(SdkAdsManagerTest, EachFormatGoesToTheFirstAdapterDeclaringItAndStaysTher
   };
   const AdTypes bannerInter = AdTypes::Banner | AdTypes::Interstitial;
   const std::vector<Case> cases = {
-      {"interstitial on the primary", bannerInter, AdTypes::All,
+      {"interstitial on the primary",
+       bannerInter,
+       AdTypes::All,
        [](AdsManager& m) {
          m.LoadInterstitial(false);
          m.ShowInterstitial();
          m.DestroyInterstitial();
        },
        {"Admob LoadInterstitial", "Admob ShowInterstitial", "Admob DestroyInterstitial"}},
-      {"rewarded falls to the secondary", bannerInter, AdTypes::Rewarded,
+      {"rewarded falls to the secondary",
+       bannerInter,
+       AdTypes::Rewarded,
        [](AdsManager& m) {
          m.LoadReward();
          m.ShowRewarded(nullptr);
        },
        {"IronSource LoadRewardedVideo", "IronSource ShowRewardedVideo"}},
       {"no adapter declares rewarded", bannerInter, AdTypes::Banner, [](AdsManager& m) { m.LoadReward(); }, {}},
-      {"banner show, hide, destroy", AdTypes::Rewarded, AdTypes::Banner,
+      {"banner show, hide, destroy",
+       AdTypes::Rewarded,
+       AdTypes::Banner,
        [](AdsManager& m) {
          m.ShowBanner(AdPosition::Bottom, false);
          m.HideBanner(AdPosition::Bottom);
          m.DestroyBanner();
        },
        {"IronSource ShowBanner", "IronSource HideBanner", "IronSource DestroyBanner"}},
-      {"a banner of a named network", AdTypes::All, AdTypes::All,
+      {"a banner of a named network",
+       AdTypes::All,
+       AdTypes::All,
        [](AdsManager& m) { m.ShowBanner(AdNetworkType::IronSource, AdPosition::Top, false, "home"); },
        {"IronSource ShowBanner"}},
-      {"native full screen shown and hidden", AdTypes::Banner, AdTypes::NativeFullscreen,
+      {"native full screen shown and hidden",
+       AdTypes::Banner,
+       AdTypes::NativeFullscreen,
        [](AdsManager& m) {
          m.ShowNativeFullscreen();
          m.HideNativeFullscreen();
        },
        {"IronSource ShowNativeFullscreen", "IronSource HideNativeFullscreen"}},
-      {"native banner follows the interstitial adapter", AdTypes::NativeBanner, AdTypes::Interstitial,
+      {"native banner follows the interstitial adapter",
+       AdTypes::NativeBanner,
+       AdTypes::Interstitial,
        [](AdsManager& m) {
          m.LoadInterstitial(true);
          m.LoadNativeBanner();

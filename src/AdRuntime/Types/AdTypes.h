@@ -15,13 +15,16 @@
 
 namespace KorvelSDK::Runtime::Ad::Types {
 
-#define KORVEL_SDK_AD_TYPES_VALUES(X)                                                                              \
-  X(Banner, 1)                                                                                                     \
-  X(CollapsibleBanner, 2) X(Interstitial, 4) X(Native, 8) X(Rewarded, 16) X(AppOpen, 32) X(NativeBanner, 64) \
-      X(NativeFullscreen, 128) X(All, -1)
+#define KORVEL_SDK_AD_TYPES_VALUES(X)                                                                         \
+  X(Banner, 1)                                                                                                \
+  X(CollapsibleBanner, 2)                                                                                     \
+  X(Interstitial, 4) X(Native, 8) X(Rewarded, 16) X(AppOpen, 32) X(NativeBanner, 64) X(NativeFullscreen, 128) \
+      X(All, -1)
 THRUMBO_ENUM(AdTypes, int, KORVEL_SDK_AD_TYPES_VALUES)
 
-constexpr AdTypes operator|(AdTypes a, AdTypes b) { return static_cast<AdTypes>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr AdTypes operator|(AdTypes a, AdTypes b) {
+  return static_cast<AdTypes>(static_cast<int>(a) | static_cast<int>(b));
+}
 // Every bit of `wanted` is in `set`.
 constexpr bool HasAll(AdTypes set, AdTypes wanted) {
   return (static_cast<int>(set) & static_cast<int>(wanted)) == static_cast<int>(wanted);
@@ -37,9 +40,10 @@ using AdNetworkType = KorvelSDK::Runtime::Ads::AdNetworkType;
   X(Top, 0) X(Bottom, 1) X(TopLeft, 2) X(TopRight, 3) X(BottomLeft, 4) X(BottomRight, 5) X(Center, 6)
 THRUMBO_ENUM(AdPosition, int, KORVEL_SDK_AD_POSITION_VALUES)
 
-#define KORVEL_SDK_AD_ACTION_TYPE_VALUES(X)                                                                   \
-  X(AdLoaded, 0)                                                                                              \
-  X(AdLoadFailed, 1) X(AdPaid, 2) X(AdImpressionRecorded, 3) X(AdClicked, 4) X(AdFullScreenContentOpened, 5) \
+#define KORVEL_SDK_AD_ACTION_TYPE_VALUES(X)                                               \
+  X(AdLoaded, 0)                                                                          \
+  X(AdLoadFailed, 1)                                                                      \
+  X(AdPaid, 2) X(AdImpressionRecorded, 3) X(AdClicked, 4) X(AdFullScreenContentOpened, 5) \
       X(AdFullScreenContentClosed, 6) X(AdFullScreenContentFailed, 7)
 THRUMBO_ENUM(AdActionType, int, KORVEL_SDK_AD_ACTION_TYPE_VALUES)
 

@@ -21,11 +21,8 @@ Korvel::Ads::PubscaleAdItemController* BuildPubScaleCard(GameObject* parent, con
   GameObject* card = cardRect->gameObject();
 
   // The more-games tile stands in for the ad until the first one arrives.
-  Engine::UI::Button* tile = Button(card, {.name = "MoreGameTile",
-                                           .color = kCream,
-                                           .rounded = true,
-                                           .press = false,
-                                           .stretch = true});
+  Engine::UI::Button* tile =
+      Button(card, {.name = "MoreGameTile", .color = kCream, .rounded = true, .press = false, .stretch = true});
   Engine::UI::Image* tileImage =
       Icon(tile->gameObject(), {.name = "MoreGameImage", .color = Color::White(), .at = {0, 0}, .box = def.box});
   tileImage->sprite = nullptr;
@@ -42,10 +39,9 @@ Korvel::Ads::PubscaleAdItemController* BuildPubScaleCard(GameObject* parent, con
   GameObject* display = Box(holderObj, {.name = "AdDisplay", .stretch = true})->gameObject();
   Panel(display, {.name = "Back", .color = kCream, .rounded = true, .stretch = true});
   const float w = def.box.x, h = def.box.y;
-  Engine::UI::Image* icon =
-      Icon(display, {.name = "Icon", .anchor = {0, 0.5f}, .at = {80, 10}, .box = {110, 110}});
-  GameObject* bigGroup = Box(display, {.name = "BigImage", .anchor = {0, 0.5f}, .at = {95, 10}, .box = {150, 80}})
-                             ->gameObject();
+  Engine::UI::Image* icon = Icon(display, {.name = "Icon", .anchor = {0, 0.5f}, .at = {80, 10}, .box = {110, 110}});
+  GameObject* bigGroup =
+      Box(display, {.name = "BigImage", .anchor = {0, 0.5f}, .at = {95, 10}, .box = {150, 80}})->gameObject();
   auto* group = bigGroup->AddComponent<Engine::UI::CanvasGroup>();
   Engine::UI::Image* big = Icon(bigGroup, {.name = "Picture", .stretch = true});
   GameObject* badge = Panel(display, {.name = "AdBadge",

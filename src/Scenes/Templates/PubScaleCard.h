@@ -22,7 +22,7 @@ struct PubScaleCardDef {
   std::string adUnitId = "pubscale-native-home";
   float timeRefreshNativeAd = -1;
   bool fetchOnEnable = true;  // false: the card waits to be asked (a trigger area, a screen of its own)
-  bool coverable = true;  // hides while a covering popup overlaps it
+  bool coverable = true;      // hides while a covering popup overlaps it
   int indexMoreGame = 0;
   Engine::Vec2 anchor{0.5f, 0.5f}, at{0, 0}, box{440, 240};
 };

@@ -120,7 +120,8 @@ NetworkScript ParseNetwork(const json& o, const std::string& where) {
       if (v.contains("message")) n.init.message = Text(v["message"], at + ".message");
       continue;
     }
-    if (!Formats().count(k)) throw Fault{at + ": init or a format (banner, interstitial, rewarded, app_open, native) expected"};
+    if (!Formats().count(k))
+      throw Fault{at + ": init or a format (banner, interstitial, rewarded, app_open, native) expected"};
     UnitScript base;
     Apply(v, base, at);
     n.formats[k] = base;

@@ -31,8 +31,8 @@ constexpr std::array<Creative, 3> kCreatives{{
      "PuddlePost", true, "PuddleMediationAdapter"},
     {"Lantern Lane Tours", "Night walks, lanterns included", "Old-town stories after dark, every Friday.", "Book now",
      "LanternLane", false, ""},
-    {"Nimbus Knit", "Scarves as soft as clouds", "Knitted to order in twelve weather colours.", "Shop",
-     "NimbusKnit", true, "NimbusAdsAdapter"},
+    {"Nimbus Knit", "Scarves as soft as clouds", "Knitted to order in twelve weather colours.", "Shop", "NimbusKnit",
+     true, "NimbusAdsAdapter"},
 }};
 
 struct SdkState {
@@ -46,8 +46,8 @@ SdkState& Sdk() {
   return *s;
 }
 
-const int kReset = Engine::Runtime::AddResetHook("PubScale stand-in", Engine::Runtime::kResetVendors,
-                                                 [] { Sdk() = SdkState{}; });
+const int kReset =
+    Engine::Runtime::AddResetHook("PubScale stand-in", Engine::Runtime::kResetVendors, [] { Sdk() = SdkState{}; });
 
 std::shared_ptr<const Engine::UI::Sprite> Picture(const std::string& name) {
   const std::string path = std::string("Images/PubScale/") + name;
