@@ -268,7 +268,8 @@ void PubscaleAdItemController::HolderLoaded(const Vendors::PubScale::NativeAd& a
 }
 
 void PubscaleAdItemController::HolderFailed(const Vendors::PubScale::AdError& error) {
-  Engine::Log::Info("PubScale Event: LoadFailed " + error.GetMessage());
+  Engine::Log::Info("PubScale Event: LoadFailed");
+  Engine::Log::Info("PubScale: " + error.GetMessage());
   isHaveAdReal = false;
   isLoadingAd = false;
 }

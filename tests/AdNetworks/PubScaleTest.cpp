@@ -144,6 +144,33 @@ TEST_F(PubScaleTest, OnlyAPositiveRefreshIntervalRefreshesByItself) {
   }
 }
 
+// A failed load only clears the flags: the tile stays in its place, and the slot asks again only when it is
+// next un-hidden 15 s or more after the failed request.
+TEST_F(PubScaleTest, AFailedLoadLeavesTheTileAndTheNextRequestWaitsForTheInterval) {
+  Sim::NetworkScript script;
+  Sim::UnitScript fail;
+  fail.load = Sim::LoadOutcome::Fail;
+  script.formats["native"] = fail;
+  Sim::Testing::SetScript("pubscale", script);
+  Slot* slot = Card("slot");
+  StepSeconds(1);
+  EXPECT_FALSE(Shown(slot));
+  EXPECT_FALSE(slot->isLoadingAd);
+  EXPECT_FALSE(slot->isHaveAdReal);
+  EXPECT_TRUE(slot->nativeAd->placeholder->activeInHierarchy()) << "the more-games tile";
+  slot->UnHideNativeAd();
+  EXPECT_EQ(Loads("slot"), 1) << "too soon after the failed request";
+
+  Sim::Testing::SetScript("pubscale", {});
+  StepSeconds(15);
+  slot->UnHideNativeAd();
+  EXPECT_EQ(Loads("slot"), 2);
+  StepSeconds(1);
+  EXPECT_TRUE(Shown(slot));
+  EXPECT_FALSE(slot->nativeAd->placeholder->activeInHierarchy());
+  EXPECT_EQ(slot->networkNativeAd, "PuddleMediationAdapter");
+}
+
 // The cover test: a corner of the covering rectangle inside the slot's (lower and left edges in, upper and
 // right edges out); a rectangle that encloses the slot has no corner inside and does not cover it.
 TEST_F(PubScaleTest, ACoverCountsWhenOneOfItsCornersLiesInTheSlot) {

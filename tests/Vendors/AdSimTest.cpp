@@ -48,6 +48,7 @@ TEST(AdScriptTest, ParsesWhatItCanAndRefusesTheRestWithAReason) {
   const std::vector<Case> cases = {
       {R"({"admob": {"interstitial": {"load": "fail", "code": 2, "after": 0}}})", true, ""},
       {R"({"levelplay": {"init": {"ok": false}, "rewarded": {"reward": "after", "pay": false}}})", true, ""},
+      {R"({"pubscale": {"native": {"load": "fail", "click": true, "units": {"home": {"load": "fill"}}}}})", true, ""},
       {R"({"admob": {"interstitial": {"load": "maybe"}}})", false, "fill, fail or never"},
       {R"({"admob": {"interstitial": {"colour": 1}}})", false, "unknown member"},
       {R"({"admob": {"popup": {}}})", false, "format"},
