@@ -68,6 +68,9 @@ std::shared_ptr<NativeAd> NextAd() {
   return ad;
 }
 
+// The SDK raises every event on the frame thread, also those of a holder used before the SDK started.
+void OnFrameThread() { AdSim::SetDelivery(kNetwork, AdSim::Delivery::MainThread); }
+
 }  // namespace
 
 // ---- SDK ----
@@ -79,7 +82,7 @@ void PubScaleSdk::Initialize(std::function<void(bool)> done) {
     return;
   }
   Sdk().starting = true;
-  AdSim::SetDelivery(kNetwork, AdSim::Delivery::MainThread);
+  OnFrameThread();
   AdSim::Initialize(kNetwork, {"OnInitialized", [done](bool ok, const std::string&) {
                                  Sdk().starting = false;
                                  Sdk().initialized = ok;
@@ -104,6 +107,7 @@ void NativeAdHolder::OnDestroy() {
 }
 
 void NativeAdHolder::FetchAd() {
+  OnFrameThread();
   AdSim::LogCall(kNetwork, "native.Load", adUnitId, Args{{"tag", tag}});
   std::shared_ptr<Life> life = life_;
   AdSim::After(kNetwork, 0, "OnAdRequest", adUnitId, Args::object(), [this, life] {
@@ -168,6 +172,7 @@ void NativeAdHolder::ShowIfAllowed() {
 void NativeAdHolder::RecordImpression() {
   if (seen_) return;
   seen_ = true;
+  OnFrameThread();
   std::shared_ptr<Life> life = life_;
   AdSim::After(kNetwork, 0, "OnAdImpression", adUnitId, Args::object(), [this, life] {
     if (life->alive) OnAdImpression.Invoke();
@@ -190,6 +195,7 @@ void NativeAdHolder::RecordImpression() {
 
 void NativeAdHolder::Click() {
   if (!ad_ || disabled_) return;
+  OnFrameThread();
   AdSim::LogCall(kNetwork, "native.CallToAction", adUnitId, Args{{"advertiser", ad_->advertiser}});
   std::shared_ptr<Life> life = life_;
   AdSim::After(kNetwork, 0, "OnAdClicked", adUnitId, Args::object(), [this, life] {
