@@ -134,6 +134,16 @@ void Declare(CLI::App& app, CommandLine& o, std::vector<std::string>* switches =
       },
       "not a regular file");
   value("--audio-out", "FILE.wav", "write the exact mix of the run to a WAV file", text(o.audioOut));
+  value(
+      "--record-bars", "N",
+      "record N bars (4, 8 or 16) of the beat stage's loops into --record-out, from the first bar after the "
+      "input script's last line finds characters on stage",
+      [&o](const std::string& v) {
+        return ParseNumber(v, o.recordBars) && (o.recordBars == 4 || o.recordBars == 8 || o.recordBars == 16);
+      },
+      "4, 8 or 16");
+  value("--record-out", "FILE.wav", "where --record-bars writes the recording (a FLAC copy beside it)",
+        text(o.recordOut));
   flag("--no-audio", o.noAudio, "no sound card");
   value("--ads", "MODE",
         "simulated (default: every ad is a simulated panel) or networks (the AdMob and IronSource managers drive "
@@ -206,6 +216,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     o.error = "option '--screenshot-frame' " + std::to_string(o.screenshotFrame) +
               " is past the last frame: --frames " + std::to_string(o.frames) + " runs frames 0 to " +
               std::to_string(o.frames - 1);
+    return o;
+  }
+  if ((o.recordBars > 0) != !o.recordOut.empty()) {
+    o.error = "options '--record-bars' and '--record-out' go together";
     return o;
   }
   return o;

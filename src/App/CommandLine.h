@@ -33,6 +33,8 @@ struct CommandLine {
   int64_t screenshotFrame = -1;
   std::string inputScript;
   std::string audioOut;
+  int recordBars = 0;     // --record-bars: 4, 8 or 16 (0: none)
+  std::string recordOut;  // --record-out FILE.wav
   bool noAudio = false;
   std::string remoteConfig;
   std::string ads = "simulated";  // simulated | networks

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Ads/AdsServices.h"
+#include "Beat/MixRecorder.h"
 #include "DevChecks/CheckScenes.h"
 #include "DevChecks/ContentCheck.h"
 #include "FirebaseServices/PrintRemote.h"
@@ -12,6 +13,7 @@
 #include "GameData/GameData.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Desktop/Desktop.h"
+#include "Platform/Desktop/InputScript.h"
 #include "Platform/Desktop/SdlAudioDevice.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Calendar.h"
@@ -189,6 +191,13 @@ int RunGame(const CommandLine& o) {
     Tween::Manager::SetRandomSeed(*o.seed);
   }
   ApplyTheme(o.theme);
+  if (o.recordBars > 0) {
+    // From the first frame after the script's last line (placing the characters) on.
+    int64_t after = -1;
+    if (!o.inputScript.empty())
+      if (auto script = Engine::Desktop::InputScript::Load(o.inputScript)) after = script->lastFrame();
+    MixRecorder::SetCommandLine(o.recordBars, o.recordOut, after);
+  }
   Engine::Log::Info(Engine::Log::Format("Thrumbo {0} starting in scene {1}", Engine::Application::version(), o.scene));
   Engine::SceneManager::LoadScene(o.scene);
   int code = 0;
@@ -217,7 +226,14 @@ int RunGame(const CommandLine& o) {
     std::cerr << "thrumbo: " << failed << (failed == 1 ? " screenshot" : " screenshots") << " could not be written\n";
     code = 1;
   }
-  Shutdown();
+  Shutdown();  // a recording still being written is finished with the stage
+  const auto recorded = MixRecorder::CommandLineOutcome();
+  if (o.recordBars > 0 && recorded != MixRecorder::Outcome::Written && code == 0) {
+    std::cerr << "thrumbo: no recording was written to " << o.recordOut
+              << (recorded == MixRecorder::Outcome::Failed ? " (see the log)\n"
+                                                           : " (no bar began with characters on stage)\n");
+    code = 1;
+  }
   return code;
 }
 

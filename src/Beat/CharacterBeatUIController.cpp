@@ -327,6 +327,17 @@ void CharacterBeatUIController::HeadphonePlayAloneEvent() {
 
 void CharacterBeatUIController::XBtnClick() { CheckSelectBeat(nullptr); }
 
+void CharacterBeatUIController::SetMixState(bool mute, bool solo) {
+  if (!HaveBeat()) return;
+  isPlayAlone = solo;
+  if (headphoneIconImg) headphoneIconImg->sprite = solo ? headphoneOffSprite : headphoneOnSprite;
+  isMute = !mute;
+  SoundBtnClick();
+  ThrumboBeatGameManager* manager = ThrumboBeatGameManager::Instance();
+  if (manager && solo) manager->CharacterBeatPlayOnly = this;
+  if (manager && !solo && manager->CharacterBeatPlayOnly.get() == this) manager->CharacterBeatPlayOnly = nullptr;
+}
+
 void CharacterBeatUIController::OnPointerDownMainClick(Engine::UI::PointerEventData&) { CheckSelectBeat(nullptr); }
 
 // ---- looks ----

@@ -16,6 +16,8 @@
 //   HeadphoneBtnClick()         solo toggle: every other occupied slot muted while this one solos
 //   HeadphonePlayAloneEvent()   another slot's solo changed: mute while a solo exists, else audible
 //   XBtnClick() / OnPointerDownMainClick()   remove the character
+//   SetMixState(mute, solo)     an occupied slot takes a remembered or shared state as it stands (icons,
+//                               look, the loop's mute, the manager's solo slot), without touching the others
 //   Look(theme)                 the theme's loop choice, skin and dance
 //
 // Bus: StartBeatFrame, ReplayAllBeatFrame, RemoveAllBeat, HeadphonePlayAlone and CheckPlayOnly while enabled.
@@ -110,6 +112,7 @@ class CharacterBeatUIController : public Engine::Component {
   void HeadphoneBtnClick();
   void HeadphonePlayAloneEvent();
   void XBtnClick();
+  void SetMixState(bool mute, bool solo);
   void OnPointerDownMainClick(Engine::UI::PointerEventData& data);
   void EffectSelectBeat();
   void EffectUnselectBeat();

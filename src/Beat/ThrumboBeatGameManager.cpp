@@ -7,6 +7,7 @@
 #include "Audio/AudioManager.h"
 #include "Beat/CharacterBeatUIController.h"
 #include "Beat/GameBeatMenu.h"
+#include "Beat/MixRecorder.h"
 #include "Canvas/CanvasManager.h"
 #include "FirebaseServices/FirebaseRemote.h"
 #include "Foundation/EventDispatcher.h"
@@ -150,6 +151,7 @@ Engine::Routine ThrumboBeatGameManager::BarClock() {
       Engine::BarGrid::OnBar onBar;
       Engine::Log::Info(Engine::Log::Format("Beat: bar {0} on sample {1}", barsPosted_, onBar.sample()));
       EventDispatcher::PostEvent(EventID::StartBeatFrame);
+      MixRecorder::OnBar(onBar.sample());  // after the restarts, so a recording starts with them
     }
     const float bar = BarSeconds();
     if (GameBeatMenu* menu = GameBeatMenu::Instance()) menu->CountdownEffectEnduraceReplayImg(true, bar);

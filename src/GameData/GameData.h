@@ -17,6 +17,7 @@
 //   levels, statistics, skins, beat characters   see each group below
 //
 // Frame thread only.
+#include <string>
 #include <vector>
 
 #include "Analytics/AnalyticID.h"
@@ -86,6 +87,7 @@ class GameData : public SingletonBehaviour<GameData> {
   GAMEDATA_LIST_PROPERTY_(std::vector<int>, ListCharacterBeatUnlockedID)
   GAMEDATA_LIST_PROPERTY_(std::vector<int>, ListCharacterBeatHorrorUnlockedID)
   GAMEDATA_LIST_PROPERTY_(Korvel::SaveData::LevelPlayInfoDict, DictLevelPlayInfoData)
+  GAMEDATA_LIST_PROPERTY_(Korvel::SaveData::StringList, BeatStageMix)  // the stage left last, a code per theme
 
   int CurrentLevel() const { return Data.CurrentLevel; }
   void SetCurrentLevel(int value);  // above LevelUnlocked: LevelUnlocked follows (saved first)

@@ -9,6 +9,8 @@
 #include "Beat/CharacterBeatUIController.h"
 #include "Beat/DragBeatItemController.h"
 #include "Beat/GameBeatMenu.h"
+#include "Beat/MixPanel.h"
+#include "Beat/MixRecorder.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
 #include "Canvas/FitInParent.h"
@@ -184,6 +186,52 @@ void TopButton(GameObject* parent, const char* name, const char* icon, Vec2 at, 
   out = b;
 }
 
+// Record, share and paste sit in the top bar, between its buttons and the bar progress: the banner layouts
+// move the stage and the picker, never the top bar, so they overlap nothing in either.
+void BuildMixControls(GameObject& root, GameBeatMenu* menu) {
+  auto* panel = root.AddComponent<MixPanel>();
+  panel->menu = menu;
+  panel->recorder = root.AddComponent<MixRecorder>();
+  TopButton(&root, "Record", "Icons/Play", kRecordCanvas, panel->recordBtn);
+  TopButton(&root, "Share", "Icons/Replay", kShareCanvas, panel->shareBtn);
+  UI::Button* paste = Kit::Button(&root, {.name = "PasteBox",
+                                          .art = "Buttons/RoundDark",
+                                          .fallback = Color{0.2f, 0.2f, 0.3f, 1},
+                                          .rounded = true,
+                                          .anchor = kBottomLeft,
+                                          .at = kPasteCanvas,
+                                          .box = kPasteSize});
+  panel->pasteBtn = paste;
+  panel->pasteTxt =
+      Kit::Label(paste->gameObject(),
+                 {.name = "Text", .text = "Paste a mix code", .size = 26, .box = {kPasteSize.x - 20, kPasteSize.y}});
+
+  auto popup = [&](const char* name, const char* title, Vec2 box) {
+    UI::Image* dim = Kit::Panel(&root, {.name = name, .color = Kit::kDim, .stretch = true});
+    UI::Image* card = Kit::Panel(dim->gameObject(),
+                                 {.name = "Card", .color = Color{0.16f, 0.14f, 0.3f, 1}, .rounded = true, .box = box});
+    Kit::Label(card->gameObject(),
+               {.name = "Title", .text = title, .size = 52, .at = {0, box.y / 2 - 70}, .box = {box.x - 40, 90}});
+    dim->gameObject()->SetActive(false);
+    return card->gameObject();
+  };
+  auto choice = [](GameObject* parent, const char* name, const char* text, Vec2 at, Color color,
+                   Engine::Ref<UI::Button>& out) {
+    out =
+        Kit::Button(parent, {.name = name, .text = text, .color = color, .rounded = true, .at = at, .box = {220, 110}});
+  };
+  GameObject* record = popup("RecordChoice", "Record the next", {820, 400});
+  panel->recordChoiceObj = record->parent();
+  choice(record, "Bars4", "4 bars", {-250, -10}, Kit::kBlue, panel->bars4Btn);
+  choice(record, "Bars8", "8 bars", {0, -10}, Kit::kBlue, panel->bars8Btn);
+  choice(record, "Bars16", "16 bars", {250, -10}, Kit::kBlue, panel->bars16Btn);
+  choice(record, "RecordClose", "Cancel", {0, -140}, Kit::kRed, panel->recordCloseBtn);
+  GameObject* ask = popup("ContinueMix", "Continue your mix?", {820, 360});
+  panel->continueObj = ask->parent();
+  choice(ask, "ContinueNo", "No", {-150, -60}, Kit::kRed, panel->continueNoBtn);
+  choice(ask, "ContinueYes", "Yes", {150, -60}, Kit::kGreen, panel->continueYesBtn);
+}
+
 void BuildMenu(GameObject& root) {
   root.AddComponent<UI::RectTransform>()->Stretch();
   auto* menu = root.AddComponent<GameBeatMenu>();
@@ -299,6 +347,8 @@ void BuildMenu(GameObject& root) {
   tutorial->onClick.AddListener([tutorialObject] { tutorialObject->SetActive(false); });
   menu->objTutorial = tutorialObject;
   tutorialObject->SetActive(false);
+
+  BuildMixControls(root, menu);
 
   // Toasts ("Success Reward" after a rewarded unlock) over the stage, below the popups.
   Templates::BuildToastLayer(&root);

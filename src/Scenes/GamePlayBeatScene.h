@@ -14,6 +14,7 @@
 //   SlotButtonWindow(i, b)         the slot's mute (b = 0), solo (1) and remove (2) buttons
 //   PickerItemWindow(index)        the centre of picker item `index` (ten a row, two rows)
 //   kBackHomeWindow, kReplayWindow, kSettingsWindow, kTutorialWindow   the top bar's buttons
+//   kRecordCanvas, kShareCanvas, kPasteCanvas   record (the lengths popup), share (copy the code), paste box
 #include <array>
 
 #include "Platform/Engine/Math.h"
@@ -53,6 +54,9 @@ constexpr Engine::Vec2 PickerItemWindow(int index) { return CanvasToWindow(Picke
 inline constexpr Engine::Vec2 kBackHomeCanvas{84, 1008}, kTutorialCanvas{210, 1008};
 inline constexpr Engine::Vec2 kReplayCanvas{1704, 1008}, kSettingsCanvas{1836, 1008};
 inline constexpr Engine::Vec2 kProgressCanvas{960, 1008}, kProgressSize{660, 44};
+// Record and share right of the progress, the paste box left of it.
+inline constexpr Engine::Vec2 kRecordCanvas{1420, 1008}, kShareCanvas{1548, 1008};
+inline constexpr Engine::Vec2 kPasteCanvas{440, 1008}, kPasteSize{300, 84};
 
 void RegisterGamePlayBeatScene();
 void EnsureKeepAliveServices();

@@ -2,6 +2,7 @@
 // DataField — the profile's stored values, one field per eData key (same name, same order), each
 // starting at its default. A fresh DataField is "every default".
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Analytics/AnalyticID.h"
@@ -12,6 +13,7 @@
 namespace Korvel::SaveData {
 
 using IntList = std::vector<int>;
+using StringList = std::vector<std::string>;
 using LevelPlayInfoDict = Korvel::Helper::Dict<int, LevelPlayInfoData>;
 using GameModePlayInfoDict = Korvel::Helper::Dict<AnalyticID::GameModeName, GameModePlayInfoData>;
 using SkinAdsProgressList = std::vector<SkinAdsProgress>;

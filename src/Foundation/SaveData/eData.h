@@ -46,7 +46,8 @@
   F(X, ListIdSkinVictoryProgressDisplayed, 36, IntList, {})    \
   F(X, CurrentLanguage, 37, int, 0)                            \
   F(X, ListCharacterBeatUnlockedID, 38, IntList, {})           \
-  F(X, ListCharacterBeatHorrorUnlockedID, 39, IntList, {})
+  F(X, ListCharacterBeatHorrorUnlockedID, 39, IntList, {})     \
+  F(X, BeatStageMix, 40, StringList, {})
 
 #define KORVEL_EDATA_AS_ENUM_(X, name, value, type, fallback) X(name, value)
 #define KORVEL_EDATA_VALUES(X) X(None, 0) KORVEL_EDATA_FIELDS(KORVEL_EDATA_AS_ENUM_, X)
@@ -55,7 +56,8 @@ namespace Korvel::SaveData {
 
 THRUMBO_ENUM(eData, int, KORVEL_EDATA_VALUES)
 
-// Keys 1 to 39 each have a file; None has none.
+// Keys 1 to 40 each have a file; None has none. BeatStageMix (the stage left last, per theme, as mix
+// codes) came after the others: a folder from before it gets its default file on the next start.
 inline constexpr int kStoredKeyCount = static_cast<int>(Engine::EnumCount<eData>()) - 1;
 
 }  // namespace Korvel::SaveData

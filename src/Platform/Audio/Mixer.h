@@ -16,6 +16,9 @@
 //   Crossfades()                              restarts so far that had to jump (and so crossfaded)
 //   VoiceSpectrum(id, out, bins) / MixSpectrum(out, bins)   channel 0, see Spectrum.h
 //   SetCapture(ring)                          every rendered frame is also copied into this ring (WAV render)
+//   TakeSnapshot(at) / Resume(snapshot, keep)  the audio side copied on one mix sample, and a mixer that goes
+//                                             on from it offline with only some voices: a recording of what
+//                                             follows, rendered off the device, equals the device's output
 //
 // Audio thread (the device callback, or the frame thread for the null device):
 //   Render(out, frames)                       interleaved stereo; takes no lock and allocates nothing
@@ -73,6 +76,12 @@ struct VoiceStatus {
   bool paused = false;
   double position = 0;      // frames into the main clip
   int64_t lastPlayAt = -1;  // output sample the last Play was meant for
+};
+
+struct ResumedVoice {
+  VoiceId voice;
+  AudioClipPtr clip;  // the main clip at the snapshot (null: none)
+  bool loop = false;
 };
 
 struct MixerConfig {
@@ -139,6 +148,20 @@ class Mixer {
   void SetCapture(detail::SpscRing<float>* ring) { capture_.store(ring, std::memory_order_release); }
   uint64_t CaptureOverruns() const { return captureOverruns_.load(std::memory_order_relaxed); }
 
+  // A copy of the audio side on one mix sample. TakeSnapshot queues it for sample `at`, after every command
+  // for that sample queued before it (so a bar's restarts are in it); it is taken when the audio side
+  // reaches `at` (later when `at` has passed: SnapshotSample() then says where). Frame thread.
+  struct Snapshot;
+  std::shared_ptr<Snapshot> TakeSnapshot(int64_t at);
+  static bool SnapshotTaken(const Snapshot& snapshot);
+  static int64_t SnapshotSample(const Snapshot& snapshot);
+  // Once taken: a mixer that goes on from the snapshot with only the `keep` voices sounding and nothing
+  // queued (voice ids stay the same). Its first kLookAheadFrames rendered frames are the output just before
+  // the snapshot's sample; from then on, frame for frame, what the device would have played. Render it on
+  // any one thread. `mains` gets each kept voice's main clip, to restart it as the game would.
+  std::unique_ptr<Mixer> Resume(const Snapshot& snapshot, const std::vector<VoiceId>& keep,
+                                std::vector<ResumedVoice>* mains) const;
+
   // ---- audio thread ----
   void Render(float* out, int frames);
 
@@ -165,6 +188,7 @@ class Mixer {
 
   // Audio side.
   void Insert(const Command& command);
+  void Copy(Snapshot& snapshot) const;
   void ApplyDue(int64_t now);
   void Apply(const Command& command, int64_t now);
   void MixBlock(float* out, int frames);
@@ -191,7 +215,8 @@ class Mixer {
   int64_t listenerLastAt_ = 0;
   int64_t heldLastAt_ = 0;
   std::unordered_map<const AudioClip*, AudioClipPtr> clips_;
-  std::vector<int> tapOwner_;  // voice index per tap, -1 free
+  std::vector<std::shared_ptr<Snapshot>> snapshots_;  // queued, until taken and let go
+  std::vector<int> tapOwner_;                         // voice index per tap, -1 free
   bool warnedFull_ = false;
   bool warnedBacklog_ = false;
   struct SpectrumCache;

@@ -316,6 +316,101 @@ VoiceStatus Mixer::Status(VoiceId voice) const {
                      pub.position.load(std::memory_order_relaxed), pub.lastPlayAt.load(std::memory_order_relaxed)};
 }
 
+std::shared_ptr<Mixer::Snapshot> Mixer::TakeSnapshot(int64_t at) {
+  auto snapshot = std::make_shared<Snapshot>();
+  snapshot->at = at;
+  snapshot->states.resize(static_cast<size_t>(config_.maxVoices));
+  snapshot->players.resize(static_cast<size_t>(config_.maxPlayers));
+  snapshot->active.reserve(static_cast<size_t>(config_.maxPlayers));
+  snapshot->freePlayers.reserve(static_cast<size_t>(config_.maxPlayers));
+  Command c;
+  c.type = Op::Snapshot;
+  c.at = at;
+  c.snapshot = snapshot.get();
+  Queue(c);
+  // The audio side writes into it until it says taken: the mixer keeps it alive as it keeps clips.
+  snapshots_.push_back(snapshot);
+  std::erase_if(snapshots_, [](const std::shared_ptr<Snapshot>& s) { return s.use_count() == 1 && SnapshotTaken(*s); });
+  return snapshot;
+}
+
+bool Mixer::SnapshotTaken(const Snapshot& snapshot) { return snapshot.taken.load(std::memory_order_acquire); }
+int64_t Mixer::SnapshotSample(const Snapshot& snapshot) { return snapshot.now; }
+
+std::unique_ptr<Mixer> Mixer::Resume(const Snapshot& snapshot, const std::vector<VoiceId>& keep,
+                                     std::vector<ResumedVoice>* mains) const {
+  if (!SnapshotTaken(snapshot)) return nullptr;
+  auto m = std::make_unique<Mixer>(config_);
+  m->groups_ = groups_;
+  m->states_ = snapshot.states;
+  m->players_ = snapshot.players;
+  m->groupRamps_ = snapshot.groupRamps;
+  m->groupParents_ = snapshot.groupParents;
+  m->groupsLive_ = snapshot.groupsLive;
+  m->listener_ = snapshot.listener;
+  m->listenerPaused_ = snapshot.listenerPaused;
+  m->gameHeld_ = snapshot.gameHeld;
+  m->now_ = snapshot.now;
+  m->output_ = snapshot.output;
+  m->primed_ = snapshot.primed;
+  m->limiter_ = snapshot.limiter;
+  m->rendered_.store(snapshot.output, std::memory_order_relaxed);
+  m->listenerLastAt_ = m->heldLastAt_ = snapshot.now;
+  for (auto& g : m->groups_) g.lastAt = snapshot.now;
+
+  auto kept = [&](uint32_t index) {
+    const VoiceState& v = snapshot.states[index];
+    return std::any_of(keep.begin(), keep.end(),
+                       [&](VoiceId id) { return id.index == index && id.generation == v.generation; });
+  };
+  // Everything else falls silent at once; the kept voices go on exactly as they were.
+  m->active_.clear();
+  m->freePlayers_.clear();
+  std::vector<bool> busy(m->players_.size(), false);
+  for (int s : snapshot.active) {
+    const Player& p = snapshot.players[s];
+    if (p.voice >= 0 && !p.done && kept(static_cast<uint32_t>(p.voice))) {
+      m->active_.push_back(s);
+      busy[s] = true;
+    }
+  }
+  for (int i = static_cast<int>(m->players_.size()) - 1; i >= 0; --i)
+    if (!busy[i]) {
+      m->players_[i] = Player{};
+      m->freePlayers_.push_back(i);
+    }
+  for (uint32_t i = 0; i < m->states_.size(); ++i) {
+    VoiceState& v = m->states_[i];
+    v.tap = -1;
+    v.players = 0;
+    if (!v.alive || !kept(i)) {
+      v.alive = false;
+      continue;
+    }
+    FrameVoice& f = m->voices_[i];
+    f.generation = v.generation;
+    f.inUse = true;
+    f.lastAt = snapshot.now;
+  }
+  for (int s : m->active_) ++m->states_[m->players_[s].voice].players;
+  for (uint32_t i = 0; i < m->states_.size(); ++i) {
+    VoiceState& v = m->states_[i];
+    if (!v.alive) continue;
+    if (v.main >= 0 && !busy[v.main]) v.main = -1;
+    if (v.revive >= 0 && !busy[v.revive]) v.revive = -1;
+    if (!mains) continue;
+    ResumedVoice r{VoiceId{i, v.generation}, nullptr, v.loop};
+    if (v.main >= 0) {
+      const AudioClip* clip = m->players_[v.main].clip;
+      if (auto it = clips_.find(clip); it != clips_.end()) r.clip = it->second;
+      r.loop = m->players_[v.main].loop;
+    }
+    if (r.clip) m->clips_.try_emplace(r.clip.get(), r.clip);
+    mains->push_back(std::move(r));
+  }
+  return m;
+}
+
 bool Mixer::ReadTap(int tap, float* out, int bins) {
   const Tap& t = taps_[tap];
   const uint64_t written = t.written.load(std::memory_order_acquire);

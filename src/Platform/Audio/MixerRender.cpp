@@ -33,6 +33,24 @@ void Mixer::Insert(const Command& c) {
   pending_[i] = c;
 }
 
+// Sized by the frame side, so no copy here allocates.
+void Mixer::Copy(Snapshot& s) const {
+  std::copy(states_.begin(), states_.end(), s.states.begin());
+  std::copy(players_.begin(), players_.end(), s.players.begin());
+  s.active.assign(active_.begin(), active_.end());
+  s.freePlayers.assign(freePlayers_.begin(), freePlayers_.end());
+  s.groupRamps = groupRamps_;
+  s.groupParents = groupParents_;
+  s.groupsLive = groupsLive_;
+  s.listener = listener_;
+  s.listenerPaused = listenerPaused_;
+  s.gameHeld = gameHeld_;
+  s.now = now_;
+  s.output = output_;
+  s.primed = primed_;
+  s.limiter = limiter_;
+}
+
 void Mixer::ApplyDue(int64_t now) {
   while (pendingHead_ < pendingEnd_ && pending_[pendingHead_].at <= now) Apply(pending_[pendingHead_++], now);
   if (pendingHead_ == pendingEnd_) pendingHead_ = pendingEnd_ = 0;
@@ -194,6 +212,12 @@ void Mixer::Apply(const Command& c, int64_t now) {
       (c.type == Op::ListenerPause ? listenerPaused_ : gameHeld_) = c.flag;
       for (int i = 0; i < static_cast<int>(states_.size()); ++i)
         if (states_[i].alive) SetHold(states_[i], i, HoldFor(states_[i]));
+      return;
+    case Op::Snapshot:
+      if (c.snapshot) {
+        Copy(*c.snapshot);
+        c.snapshot->taken.store(true, std::memory_order_release);
+      }
       return;
     case Op::Create: {
       VoiceState& v = states_[c.voice];

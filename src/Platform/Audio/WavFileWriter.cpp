@@ -6,18 +6,20 @@
 
 namespace Engine::Audio {
 
-bool WavFileWriter::Open(const std::filesystem::path& path, int rate, int channels) {
+bool WavFileWriter::Open(const std::filesystem::path& path, int rate, int channels, Kind kind) {
   Close();
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+  info.format = kind == Kind::Flac24 ? SF_FORMAT_FLAC | SF_FORMAT_PCM_24 : SF_FORMAT_WAV | SF_FORMAT_FLOAT;
   file_ = sf_open(path.string().c_str(), SFM_WRITE, &info);
   if (!file_) {
     Log::Error(Log::Format("Audio: cannot write {0}: {1}", path.string(), sf_strerror(nullptr)));
     return false;
   }
-  sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+  if (kind == Kind::WavFloat) sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+  // Float to integer: clip rather than wrap what lies past full scale.
+  if (kind == Kind::Flac24) sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   written_ = 0;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
@@ -38,7 +39,10 @@ KeyCode KeyFromName(std::string_view n) {
                                                                 {"8", KeyCode::Alpha8},
                                                                 {"9", KeyCode::Alpha9},
                                                                 {"m", KeyCode::M},
-                                                                {"s", KeyCode::S}};
+                                                                {"s", KeyCode::S},
+                                                                {"r", KeyCode::R},
+                                                                {"c", KeyCode::C},
+                                                                {"v", KeyCode::V}};
   for (auto& [name, key] : kNames)
     if (name == n) return key;
   return KeyCode::None;
@@ -90,6 +94,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         return fail("'network' needs online, offline or auto");
     } else if (verb == "quit") {
       e.kind = Kind::Quit;
+    } else if (verb == "clipboard") {
+      e.kind = Kind::Clipboard;
+      if (!(words >> e.path)) return fail("'clipboard' needs the text");
     } else {
       return fail("unknown action '" + verb + "'");
     }
@@ -178,6 +185,9 @@ std::vector<std::string> InputScript::Queue(int64_t frame, Vec2 windowSize) cons
         break;  // written after the frame, see Dumps
       case Kind::Quit:
         Runtime::Quit();
+        break;
+      case Kind::Clipboard:
+        Clipboard::SetText(it->path);
         break;
     }
   }

@@ -13,6 +13,7 @@
 //                           gives it back
 //   260 network offline     the network goes away (online brings it back, auto returns to the real check),
 //                           as the --network flag sets it at start
+//   290 clipboard TEXT      put TEXT (one word) on the clipboard, as if the player had copied it
 //   300 quit                ask the game to quit
 // Blank lines and lines starting with '#' are skipped. Frames count from 0; the events of frame N are
 // queued just before frame N runs, so they reach the game through the same path as the mouse.
@@ -35,7 +36,22 @@ namespace Engine::Desktop {
 
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Tap, Scroll, KeyDown, KeyUp, KeyPress, Focus, Network, Screenshot, Dump, Quit };
+  enum class Kind {
+    Down,
+    Move,
+    Up,
+    Tap,
+    Scroll,
+    KeyDown,
+    KeyUp,
+    KeyPress,
+    Focus,
+    Network,
+    Screenshot,
+    Dump,
+    Quit,
+    Clipboard
+  };
   struct Entry {
     int64_t frame = 0;
     Kind kind = Kind::Move;
@@ -44,7 +60,7 @@ class InputScript {
     bool focus = true;    // focus: in (true) or out
     std::string network;  // network: online, offline or auto
     KeyCode key = KeyCode::None;
-    std::string path;
+    std::string path;  // screenshot and dump files; the clipboard's text
   };
 
   static std::optional<InputScript> Load(const std::string& file, std::string* error = nullptr);

@@ -15,6 +15,7 @@
 #include "Platform/Desktop/InputScript.h"
 #include "Platform/Desktop/SdlFontBackend.h"
 #include "Platform/Desktop/SdlRenderer.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
@@ -86,6 +87,12 @@ KeyCode MapKey(SDL_Keycode k) {
       return KeyCode::M;
     case SDLK_s:
       return KeyCode::S;
+    case SDLK_r:
+      return KeyCode::R;
+    case SDLK_c:
+      return KeyCode::C;
+    case SDLK_v:
+      return KeyCode::V;
     default:
       return KeyCode::None;
   }
@@ -268,6 +275,14 @@ bool RunWindowed(const DesktopOptions& o) {
   SdlFontBackend::Install();
   UI::Install();
   win.Measure();
+  // The system clipboard while the window is open (SDL's needs the video system).
+  Clipboard::SetBackend({[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+                         [] {
+                           char* text = SDL_GetClipboardText();
+                           std::string out = text ? text : "";
+                           SDL_free(text);
+                           return out;
+                         }});
   auto script = LoadScript(o.inputScript);
 
   {
@@ -307,6 +322,7 @@ bool RunWindowed(const DesktopOptions& o) {
       SaveRendered(renderer, o.screenshot);
     }
   }
+  Clipboard::ResetBackend();
   SDL_DestroyRenderer(win.renderer);
   SDL_DestroyWindow(win.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

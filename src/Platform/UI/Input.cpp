@@ -7,7 +7,7 @@
 namespace Engine::Input {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(KeyCode::S) + 1;  // the last key
+constexpr int kKeyCount = static_cast<int>(KeyCode::V) + 1;  // the last key
 
 struct KeyEvent {
   KeyCode key;

@@ -46,7 +46,10 @@ enum class KeyCode {
   Alpha8,
   Alpha9,
   M,
-  S
+  S,
+  R,
+  C,
+  V
 };
 
 enum class PointerAction { Down, Move, Up, Scroll };

@@ -38,6 +38,7 @@ enum class Op : uint8_t {
   SetGroup,
   SetBound,
   AssignTap,
+  Snapshot,
 };
 
 enum : uint8_t { kHoldPaused = 1, kHoldListener = 2, kHoldGameTime = 4 };
@@ -62,6 +63,7 @@ struct Mixer::Command {
   int64_t meant = 0;  // the sample it was asked for; a start raised past it begins that far in
   uint64_t seq = 0;
   const AudioClip* clip = nullptr;
+  Mixer::Snapshot* snapshot = nullptr;
 };
 
 struct Mixer::Player {
@@ -123,6 +125,26 @@ struct Mixer::FrameVoice {
   bool playingBeforePause = false;
   double position = 0;
   int64_t lastPlayAt = -1;
+};
+
+// Filled by the audio side (no allocation: sized when queued), read by the frame side once `taken`.
+struct Mixer::Snapshot {
+  std::atomic<bool> taken{false};
+  int64_t at = 0;
+  std::vector<VoiceState> states;
+  std::vector<Player> players;
+  std::vector<int> active;
+  std::vector<int> freePlayers;
+  std::array<detail::Ramp, kMaxGroups> groupRamps{};
+  std::array<int, kMaxGroups> groupParents{};
+  int groupsLive = 1;
+  detail::Ramp listener;
+  bool listenerPaused = false;
+  bool gameHeld = false;
+  int64_t now = 0;
+  int64_t output = 0;
+  bool primed = false;
+  detail::Limiter limiter;
 };
 
 struct Mixer::SpectrumCache {
