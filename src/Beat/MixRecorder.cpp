@@ -118,6 +118,7 @@ void MixRecorder::Update() {
       // Taken late (the bar's sample had passed): the next bar instead, so the file starts on a bar.
       armed_ = bars_;
     } else {
+      lastStart_ = start;
       const int bars = bars_;
       const int64_t barFrames = barFrames_;
       const std::filesystem::path target = target_;

@@ -34,6 +34,8 @@ class MixRecorder : public Engine::Component {
 
   void Record(int bars);
   bool busy() const { return armed_ > 0 || snapshot_ || rendering_.valid(); }
+  int64_t lastStart() const { return lastStart_; }  // the bar sample the last recording began on
+  const std::filesystem::path& lastFile() const { return target_; }
   static void OnBar(int64_t sample);
 
   static void SetCommandLine(int bars, std::filesystem::path file, int64_t afterFrame);
@@ -55,7 +57,8 @@ class MixRecorder : public Engine::Component {
   int bars_ = 0;
   bool forCommandLine_ = false;
   int64_t barFrames_ = 0;
-  int64_t asked_ = 0;  // the bar sample the snapshot was asked for
+  int64_t asked_ = 0;
+  int64_t lastStart_ = -1;  // the bar sample the snapshot was asked for
   std::filesystem::path target_;
   std::shared_ptr<Engine::Audio::Mixer::Snapshot> snapshot_;
   std::vector<Engine::Audio::VoiceId> voices_;

@@ -204,7 +204,7 @@ void BuildMixControls(GameObject& root, GameBeatMenu* menu) {
   panel->pasteBtn = paste;
   panel->pasteTxt =
       Kit::Label(paste->gameObject(),
-                 {.name = "Text", .text = "Paste a mix code", .size = 26, .box = {kPasteSize.x - 20, kPasteSize.y}});
+                 {.name = "Text", .text = "Paste a mix code", .size = 23, .box = {kPasteSize.x - 20, kPasteSize.y}});
 
   auto popup = [&](const char* name, const char* title, Vec2 box) {
     UI::Image* dim = Kit::Panel(&root, {.name = name, .color = Kit::kDim, .stretch = true});

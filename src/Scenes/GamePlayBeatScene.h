@@ -56,7 +56,7 @@ inline constexpr Engine::Vec2 kReplayCanvas{1704, 1008}, kSettingsCanvas{1836, 1
 inline constexpr Engine::Vec2 kProgressCanvas{960, 1008}, kProgressSize{660, 44};
 // Record and share right of the progress, the paste box left of it.
 inline constexpr Engine::Vec2 kRecordCanvas{1420, 1008}, kShareCanvas{1548, 1008};
-inline constexpr Engine::Vec2 kPasteCanvas{440, 1008}, kPasteSize{300, 84};
+inline constexpr Engine::Vec2 kPasteCanvas{440, 1008}, kPasteSize{330, 84};
 
 void RegisterGamePlayBeatScene();
 void EnsureKeepAliveServices();

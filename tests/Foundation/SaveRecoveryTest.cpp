@@ -84,7 +84,7 @@ TEST_F(SaveRecoveryTest, AProfileSurvivesALostOrReplacedDeviceId) {
     SaveGameData::SaveData(eData::Coin, 1234);
     SaveGameData::SaveData(eData::ListSkinUnlockedID, IntList{0, 3, 7});
     const auto before = Files(dir.path());
-    ASSERT_EQ(before.size(), 39u) << c.name;
+    ASSERT_EQ(before.size(), static_cast<size_t>(kStoredKeyCount)) << c.name;
 
     c.damage(dir.File(std::string(Engine::SystemInfo::kDeviceIdFile)));
     Engine::LogCapture log;
@@ -116,7 +116,7 @@ TEST_F(SaveRecoveryTest, FilesNoCopyOfTheIdReadsAreSetAsideOnce) {
   const fs::path aside = fs::path(dir.path()) / kSetAsideFolder;
   EXPECT_EQ(Files(aside), old) << "every old file, byte for byte";
   const auto now = Files(dir.path());
-  EXPECT_EQ(now.size(), 39u);
+  EXPECT_EQ(now.size(), static_cast<size_t>(kStoredKeyCount));
   for (const auto& [name, bytes] : now) EXPECT_EQ(old.count(name), 0u) << name << " is the new profile's";
   EXPECT_EQ(WarningsContaining(log, "written under another device id"), 1);
   EXPECT_TRUE(log.ContainsSubstring(aside.string()));

@@ -241,7 +241,7 @@ TEST(DataFieldTest, AFreshRecordHoldsEveryDefault) {
   EXPECT_TRUE(d.ListIdSkinSpin.empty());
   EXPECT_EQ(d.DayLogin, 1);
   EXPECT_EQ(d.CountDownTimeSpin, -1.0f);
-  EXPECT_EQ(kStoredKeyCount, 39);
+  EXPECT_EQ(kStoredKeyCount, 40);
 }
 
 }  // namespace

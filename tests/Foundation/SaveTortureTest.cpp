@@ -74,7 +74,7 @@ TEST_F(SaveTortureTest, AWriterKilledAtRandomMomentsLeavesEveryFileOldOrNew) {
   auto others = DatFiles(dataDir.path());
   others.erase(coinFile);
   others.erase(listFile);
-  ASSERT_EQ(others.size(), 37u);
+  ASSERT_EQ(others.size(), static_cast<size_t>(kStoredKeyCount - 2));
 
   std::mt19937 rng(14);
   int lastCoin = 0, kills = 0;
@@ -148,9 +148,10 @@ TEST_F(SaveTortureTest, AnUnwritableDataFolderGivesDefaultsAndOneLineAKey) {
     keyLines += line.text.find(" : the file could not be written") != std::string::npos;
     coinLines += line.text.rfind("Coin : ", 0) == 0;
   }
-  EXPECT_EQ(keyLines, 39) << "one line for each key";
+  EXPECT_EQ(keyLines, kStoredKeyCount) << "one line for each key";
   EXPECT_EQ(coinLines, 1) << "a key that keeps failing is told once";
-  EXPECT_LE(log.Lines().size(), 39u + 3u) << "the folder's own trouble is told once, not once a file";
+  EXPECT_LE(log.Lines().size(), static_cast<size_t>(kStoredKeyCount) + 3u)
+      << "the folder's own trouble is told once, not once a file";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(GameDataTest, FirstLaunchWritesEveryKeyWithItsDefault) {
   GameData* profile = MakeProfile();
   EXPECT_TRUE(GameData::allDataLoaded);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "All Data Loaded!!!"));
-  EXPECT_EQ(DatFileCount(), 39);
+  EXPECT_EQ(DatFileCount(), 40);
 
   const DefaultFile table[] = {
       {"FirstOpen", R"({"value":false})"},
@@ -247,7 +247,7 @@ TEST_F(GameDataTest, ClearDataDeletesEveryDatFileAndWritesTheDefaults) {
   profile->SetCoin(50);
   std::ofstream(dataDir.File("stray.dat")) << "x";
   Korvel::SaveData::SaveGameData::ClearData();
-  EXPECT_EQ(DatFileCount(), 39) << "the stray file went too";
+  EXPECT_EQ(DatFileCount(), 40) << "the stray file went too";
   EXPECT_EQ(profile->Coin(), 0);
   EXPECT_EQ(Stored("Coin"), R"({"value":0})");
 }

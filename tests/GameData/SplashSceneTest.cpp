@@ -11,13 +11,13 @@ namespace {
 
 class SplashSceneTest : public TestSupport::ProfileTest {};
 
-TEST_F(SplashSceneTest, FiveFramesOnAnEmptyFolderLeaveTheThirtyNineDefaultFiles) {
+TEST_F(SplashSceneTest, FiveFramesOnAnEmptyFolderLeaveTheFortyDefaultFiles) {
   Thrumbo::RegisterSplashScene();
   Engine::SceneManager::LoadScene("SPL");
   Frames(5);
 
   EXPECT_TRUE(GameData::allDataLoaded);
-  EXPECT_EQ(DatFileCount(), 39);
+  EXPECT_EQ(DatFileCount(), 40);
   EXPECT_EQ(Stored("GDPR"), R"({"value":true})");
 
   GameData* profile = GameData::Instance();

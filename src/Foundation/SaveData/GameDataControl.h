@@ -1,5 +1,5 @@
 #pragma once
-// GameDataControl — load and save of every profile key, 1 to 39 in value order, each with its stored type.
+// GameDataControl — load and save of every profile key, 1 to 40 in value order, each with its stored type.
 //
 //   LoadAllData(data) / SaveAllData(data)   over the given record
 //   LoadAllData() / SaveAllData()           over the profile's Data (GameData::Instance()); defined in
