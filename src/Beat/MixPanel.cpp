@@ -121,8 +121,9 @@ bool MixPanel::Paste() {
     Toast(std::string("That mix is for the ") + ThemeTitle(mix->theme) + " stage");
     return false;
   }
-  if (!Apply(*menu, *mix)) {
-    Toast("That mix cannot be built here");
+  if (!Apply(*menu, *mix, &why)) {
+    Toast(why == "a character is still locked" ? "Unlock every character of that mix first"
+                                               : "That mix cannot be built here");
     return false;
   }
   if (pasteTxt) pasteTxt->text = MixCode::Encode(*mix);

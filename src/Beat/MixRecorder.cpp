@@ -108,6 +108,17 @@ void MixRecorder::Update() {
     }
   }
 
+  // The bar clock stops with the last character: nothing would ever be recorded.
+  if (armed_ > 0) {
+    GameBeatMenu* menu = GameBeatMenu::Instance();
+    if (!menu || Capture(*menu).Empty()) {
+      armed_ = 0;
+      Toast("Recording called off: the stage is empty");
+      if (forCommandLine_) Asked().outcome = Outcome::Failed;
+      forCommandLine_ = false;
+    }
+  }
+
   if (snapshot_ && Engine::Audio::Mixer::SnapshotTaken(*snapshot_)) {
     auto snapshot = std::move(snapshot_);
     snapshot_.reset();
@@ -124,8 +135,7 @@ void MixRecorder::Update() {
       const std::filesystem::path target = target_;
       rendering_ = std::async(std::launch::async, [offline = std::move(offline), mains = std::move(mains), start,
                                                    barFrames, bars, target]() mutable {
-        const std::vector<float> frames = MixRender::RenderBars(*offline, mains, start, barFrames, bars);
-        return Result{target, MixRender::WriteFiles(target, frames)};
+        return Result{target, MixRender::RecordBars(*offline, mains, start, barFrames, bars, target)};
       });
     }
   }

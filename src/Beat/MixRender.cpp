@@ -10,9 +10,9 @@ namespace Thrumbo::MixRender {
 
 using Engine::Audio::Mixer;
 
-std::vector<float> RenderBars(Mixer& mixer, const std::vector<Engine::Audio::ResumedVoice>& mains, int64_t start,
-                              int64_t barFrames, int bars) {
-  if (bars <= 0 || barFrames <= 0) return {};
+void RenderBars(Mixer& mixer, const std::vector<Engine::Audio::ResumedVoice>& mains, int64_t start, int64_t barFrames,
+                int bars, const Sink& sink) {
+  if (bars <= 0 || barFrames <= 0) return;
   // The stage's restart on every bar, the end of the last one too (its look-ahead reaches past it).
   for (int bar = 1; bar <= bars; ++bar)
     for (const auto& main : mains) {
@@ -23,36 +23,38 @@ std::vector<float> RenderBars(Mixer& mixer, const std::vector<Engine::Audio::Res
     }
   mixer.Publish();
 
-  const int64_t total = bars * barFrames;
-  std::vector<float> out(static_cast<size_t>(total) * 2);
   // The first look-ahead frames out are the output before `start`.
-  float lead[2 * Mixer::kLookAheadFrames];
-  mixer.Render(lead, Mixer::kLookAheadFrames);
   constexpr int kChunk = 4096;
+  std::vector<float> block(2 * kChunk);
+  mixer.Render(block.data(), Mixer::kLookAheadFrames);
+  const int64_t total = bars * barFrames;
   for (int64_t done = 0; done < total;) {
     const int n = static_cast<int>(std::min<int64_t>(kChunk, total - done));
-    mixer.Render(out.data() + 2 * done, n);
+    mixer.Render(block.data(), n);
+    sink(block.data(), n);
     done += n;
   }
-  return out;
 }
 
-std::string WriteFiles(const std::filesystem::path& wav, const std::vector<float>& frames) {
+std::string RecordBars(Mixer& mixer, const std::vector<Engine::Audio::ResumedVoice>& mains, int64_t start,
+                       int64_t barFrames, int bars, const std::filesystem::path& wav) {
   using Engine::Audio::WavFileWriter;
-  const int64_t count = static_cast<int64_t>(frames.size() / 2);
   std::filesystem::path flac = wav;
   flac.replace_extension(".flac");
-  for (const auto& [path, kind] :
-       {std::pair{wav, WavFileWriter::Kind::WavFloat}, {flac, WavFileWriter::Kind::Flac24}}) {
-    WavFileWriter writer;
-    if (!writer.Open(path, Engine::Audio::kOutputRate, Engine::Audio::kOutputChannels, kind))
-      return "cannot write " + path.string();
-    writer.Write(frames.data(), count);
-    const bool complete = writer.framesWritten() == count;
-    writer.Close();
-    if (!complete) return "could not write all of " + path.string();
-  }
-  return "";
+  WavFileWriter wavFile, flacFile;
+  if (!wavFile.Open(wav, Engine::Audio::kOutputRate, Engine::Audio::kOutputChannels, WavFileWriter::Kind::WavFloat))
+    return "cannot write " + wav.string();
+  if (!flacFile.Open(flac, Engine::Audio::kOutputRate, Engine::Audio::kOutputChannels, WavFileWriter::Kind::Flac24))
+    return "cannot write " + flac.string();
+  RenderBars(mixer, mains, start, barFrames, bars, [&](const float* frames, int count) {
+    wavFile.Write(frames, count);
+    flacFile.Write(frames, count);
+  });
+  const int64_t total = std::max(0, bars) * barFrames;
+  const bool whole = wavFile.framesWritten() == total && flacFile.framesWritten() == total;
+  wavFile.Close();
+  flacFile.Close();
+  return whole ? "" : "could not write all of " + wav.string() + " (is the disk full?)";
 }
 
 std::string FileStem(const Engine::DateTime& when, const std::vector<std::string>& names) {
@@ -64,7 +66,7 @@ std::string FileStem(const Engine::DateTime& when, const std::vector<std::string
     for (unsigned char c : name)
       if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) part += static_cast<char>(c);
     if (part.empty()) continue;
-    if (stem.size() + 1 + part.size() > 120) break;  // well inside every file system's name limit
+    if (stem.size() + 1 + part.size() > 120) continue;  // well inside every file system's name limit
     stem += '-' + part;
   }
   return stem;

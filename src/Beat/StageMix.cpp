@@ -27,8 +27,12 @@ StageMix Capture(const GameBeatMenu& menu) {
   return mix;
 }
 
-bool Apply(GameBeatMenu& menu, const StageMix& mix) {
-  if (mix.theme != GameData::stateSelect) return false;
+bool Apply(GameBeatMenu& menu, const StageMix& mix, std::string* why) {
+  auto refuse = [why](const char* text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (mix.theme != GameData::stateSelect) return refuse("another theme");
   // Everything is looked up before the stage changes, so a mix that cannot be built leaves it alone.
   std::array<SelectBeatItemUIController*, kMixSlots> items{};
   std::array<CharacterBeatUIController*, kMixSlots> slots{};
@@ -40,8 +44,9 @@ bool Apply(GameBeatMenu& menu, const StageMix& mix) {
     if (!slots[i] || !menu.listSelectBeatItemControl.TryGetValue(mix.slots[i].character, item) || !item ||
         !item->CharacterResourceInfo) {
       Engine::Log::Warning(Engine::Log::Format("Mix: character {0} is not on this stage", mix.slots[i].character));
-      return false;
+      return refuse("a character is not on this stage");
     }
+    if (!item->ItemUnlocked && item->ItemRewardAd) return refuse("a character is still locked");
     items[i] = item.get();
   }
   for (CharacterBeatUIController* slot : slots)

@@ -4,9 +4,10 @@
 // recordings' names are made from.
 //
 //   Capture(menu)          the stage as it is now (theme from GameData::stateSelect)
-//   Apply(menu, mix)       rebuilds the stage: clears it, places every character, sets mutes and solo, then
-//                          restarts every loop together from a fresh bar. False (nothing changed) when a
-//                          character of the mix is not in the picker or the mix is of another theme
+//   Apply(menu, mix, why)  rebuilds the stage: clears it, places every character, sets mutes and solo, then
+//                          restarts every loop together from a fresh bar. False with why (nothing changed) when
+//                          the mix is of another theme, a character of it is not in the picker, or one still
+//                          waits for its rewarded ad (a code must not unlock what the player has not)
 //   Names(mix)             the characters' display names, slot order ("Drummer", …)
 //   SetSlotState(slot, mute, solo)   see CharacterBeatUIController::SetMixState
 #include <array>
@@ -36,7 +37,7 @@ struct StageMix {
 };
 
 StageMix Capture(const GameBeatMenu& menu);
-bool Apply(GameBeatMenu& menu, const StageMix& mix);
+bool Apply(GameBeatMenu& menu, const StageMix& mix, std::string* why = nullptr);
 std::vector<std::string> Names(const GameBeatMenu& menu, const StageMix& mix);
 
 }  // namespace Thrumbo

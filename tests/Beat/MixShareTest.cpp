@@ -9,6 +9,7 @@
 #include "Beat/MixCode.h"
 #include "Beat/MixPanel.h"
 #include "Beat/MixRecorder.h"
+#include "Beat/MixRender.h"
 #include "Beat/StageMix.h"
 #include "BeatFixture.h"
 #include "Platform/Audio/AudioFormat.h"
@@ -93,7 +94,7 @@ class MixShareTest : public BeatStageTest {
   void MakeMix() {
     Place(0, 0);
     Place(2, 5);
-    Place(4, 9);
+    Place(4, 8);  // characters free to place: none waits for a rewarded ad
     Frame();
     Slot(2)->soundBtn->onClick.Invoke();
     Slot(4)->headphoneBtn->onClick.Invoke();
@@ -166,8 +167,16 @@ TEST_F(MixShareTest, ACopiedCodeRebuildsTheMixAndABadOneChangesNothing) {
   Place(6, 11);
   Frame();
   const StageMix before = Thrumbo::Capture(*menu);
-  for (const std::string bad : {std::string("hello"), code.substr(0, code.size() - 1) + "?",
-                                MixCode::Encode(StageMix{StateGame::Horror, made.slots})}) {
+  // A character still behind its rewarded ad is not unlocked by a code.
+  int locked = -1;
+  for (int i = 0; i < menu->listSelectBeatItemControl.Count() && locked < 0; ++i)
+    if (!Item(i)->ItemUnlocked && Item(i)->ItemRewardAd) locked = i;
+  ASSERT_GE(locked, 0) << "the shipped stage has characters behind ads";
+  StageMix withLocked;
+  withLocked.slots[0] = {locked, false, false};
+  for (const std::string bad :
+       {std::string("hello"), code.substr(0, code.size() - 1) + "?",
+        MixCode::Encode(StageMix{StateGame::Horror, made.slots}), MixCode::Encode(withLocked)}) {
     Engine::Clipboard::SetText(bad);
     EXPECT_FALSE(Panel()->Paste()) << bad;
     EXPECT_EQ(Thrumbo::Capture(*menu), before) << bad;
@@ -176,6 +185,22 @@ TEST_F(MixShareTest, ACopiedCodeRebuildsTheMixAndABadOneChangesNothing) {
   ASSERT_TRUE(Panel()->Paste());
   Frame();
   EXPECT_EQ(Thrumbo::Capture(*menu), made);
+}
+
+TEST(MixFileTest, NamesKeepOnlySafeCharacters) {
+  Engine::DateTime when;
+  when.year = 2027, when.month = 1, when.day = 3, when.hour = 9, when.minute = 5;
+  struct Case {
+    std::vector<std::string> names;
+    std::string stem;
+  };
+  const Case cases[] = {
+      {{}, "thrumbo-mix-2027-01-03-0905"},
+      {{"Bongo", "Tock"}, "thrumbo-mix-2027-01-03-0905-Bongo-Tock"},
+      {{"../../etc/passwd", "a b\\c", "", "Dé;rm -rf"}, "thrumbo-mix-2027-01-03-0905-etcpasswd-abc-Drmrf"},
+      {{std::string(200, 'x'), "Kiko"}, "thrumbo-mix-2027-01-03-0905-Kiko"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Thrumbo::MixRender::FileStem(when, c.names), c.stem);
 }
 
 // A float WAV's samples (the chunks walked; libsndfile adds its own).
@@ -203,7 +228,8 @@ TEST_F(MixShareTest, ARecordingIsWhatTheDevicePlayedAndItsEndRunsIntoItsStart) {
   ASSERT_TRUE(Engine::AudioOutput::RenderTo(live));
   OpenStage(StateGame::Horror);
   MakeMix();
-  Slot(4)->headphoneBtn->onClick.Invoke();  // solo off again: three loops, one muted
+  Slot(4)->headphoneBtn->onClick.Invoke();  // solo off again: all three heard
+  Slot(2)->soundBtn->onClick.Invoke();      // and one muted
   Run(1.3);
   auto* recorder = Engine::FindObjectOfType<MixRecorder>();
   ASSERT_NE(recorder, nullptr);
