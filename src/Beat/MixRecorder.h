@@ -13,7 +13,8 @@
 //   CommandLineOutcome()  for the exit status: not asked, written, or failed / never started
 //
 // What is recorded equals the bars the device plays (the loops stay on their bars), sample for sample,
-// as long as the stage does not change while they play. Being one bar's loops, the file's end runs into
+// as long as the stage does not change while they play (a mute pressed in the last 10 ms before the bar
+// is still ramping: those few milliseconds agree to rounding). Being one bar's loops, the file's end runs into
 // its start as one bar runs into the next.
 #include <cstdint>
 #include <filesystem>

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "AudioTestUtil.h"
 #include "Platform/Engine/Log.h"
 
@@ -334,3 +337,45 @@ TEST(Mixer, VolumeSetBeforePlayAppliesFromTheFirstSample) {
 }
 
 }  // namespace
+
+// A copy of the audio side, resumed offline with some voices, goes on exactly as the mixer does: the loud
+// pair under the limiter, a muted loop, and nothing of a voice left out (silent here, so the two outputs may
+// be compared). Gains ramping at the copy (for 10 ms after a change) are followed to rounding only: their
+// steps are linear per block, and the blocks fall where the renders cut them.
+TEST(Mixer, AResumedSnapshotRendersWhatTheMixerGoesOnToRender) {
+  Mixer live;
+  const VoiceId a = live.CreateVoice(), b = live.CreateVoice(), c = live.CreateVoice(), left = live.CreateVoice();
+  const auto loudA = AudioTest::Sine(AudioTest::LoopFrequency(440, 4800), 4800, 0.8);
+  const auto loudB = AudioTest::Sine(AudioTest::LoopFrequency(660, 3000), 3000, 0.7);
+  live.Play(a, loudA, 0, true, 0);
+  live.Play(b, loudB, 0, true, 0);
+  live.Play(c, loudB, 0, true, 0);
+  live.SetVolume(left, 0, 0);
+  live.Play(left, loudA, 0, true, 0);
+  live.SetMute(c, true, 1000);
+  const int64_t at = 1000 + kParamRampFrames + 100;
+  auto snapshot = live.TakeSnapshot(at);
+  live.Publish();
+  std::vector<float> played = Render(live, 9000, 333);
+  ASSERT_TRUE(Mixer::SnapshotTaken(*snapshot));
+  EXPECT_EQ(Mixer::SnapshotSample(*snapshot), at);
+
+  std::vector<ResumedVoice> mains;
+  auto resumed = live.Resume(*snapshot, {a, b, c}, &mains);
+  ASSERT_NE(resumed, nullptr);
+  ASSERT_EQ(mains.size(), 3u);
+  EXPECT_EQ(mains[0].clip, loudA);
+  EXPECT_TRUE(mains[0].loop);
+  std::vector<float> again = Render(*resumed, Mixer::kLookAheadFrames + 6000, 256);
+  int64_t differing = 0, limited = 0;
+  for (int64_t i = 0; i < 2 * 6000; ++i) {
+    differing += again[2 * Mixer::kLookAheadFrames + i] != played[2 * at + i];
+    const int64_t t = at + i / 2;
+    const float raw = loudA->data()[t % 4800] + loudB->data()[t % 3000];
+    limited += std::abs(played[2 * at + i]) < 0.9f * std::abs(raw);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(limited, 1000) << "the limiter was at work: the loops sum past full scale";
+  for (int64_t i = 0; i < 2 * Mixer::kLookAheadFrames; ++i)
+    ASSERT_EQ(again[i], played[2 * (at - Mixer::kLookAheadFrames) + i]) << "the look-ahead's frames come first";
+}

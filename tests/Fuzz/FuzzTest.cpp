@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "App/CommandLine.h"
+#include "Beat/MixCode.h"
 #include "FirebaseServices/APIExtention.h"
 #include "FirebaseServices/RemoteRecords.h"
 #include "Foundation/SaveData/DataField.h"
@@ -176,6 +177,22 @@ TEST_F(Fuzz, PictureAndSoundHeaders) {
       },
       LoadCorpus("media"), {.runs = 400});
   EXPECT_GT(tried, 50);
+}
+
+// A pasted mix code: what is taken encodes back to a code that reads as the same mix.
+TEST_F(Fuzz, MixCodes) {
+  const int tried = RunFuzz(
+      "mix-code",
+      [](std::string_view text) {
+        auto mix = Thrumbo::MixCode::Decode(text, 20);
+        if (!mix) return;
+        auto again = Thrumbo::MixCode::Decode(Thrumbo::MixCode::Encode(*mix), 20);
+        ASSERT_TRUE(again);
+        ASSERT_TRUE(*again == *mix);
+        for (const auto& slot : mix->slots) ASSERT_LT(slot.character, 20);
+      },
+      LoadCorpus("mix-code"));
+  EXPECT_GT(tried, 100);
 }
 
 }  // namespace

@@ -157,8 +157,10 @@ class Mixer {
   static int64_t SnapshotSample(const Snapshot& snapshot);
   // Once taken: a mixer that goes on from the snapshot with only the `keep` voices sounding and nothing
   // queued (voice ids stay the same). Its first kLookAheadFrames rendered frames are the output just before
-  // the snapshot's sample; from then on, frame for frame, what the device would have played. Render it on
-  // any one thread. `mains` gets each kept voice's main clip, to restart it as the game would.
+  // the snapshot's sample; from then on, frame for frame, what the device would have played (bit for bit
+  // once no gain ramps: a ramp's steps are linear per block, and blocks fall where renders cut them, so
+  // the 10 ms after a volume or mute change agree to rounding only). Render it on any one thread. `mains`
+  // gets each kept voice's main clip, to restart it as the game would.
   std::unique_ptr<Mixer> Resume(const Snapshot& snapshot, const std::vector<VoiceId>& keep,
                                 std::vector<ResumedVoice>* mains) const;
 
