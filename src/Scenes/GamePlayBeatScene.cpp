@@ -192,8 +192,15 @@ void BuildMixControls(GameObject& root, GameBeatMenu* menu) {
   auto* panel = root.AddComponent<MixPanel>();
   panel->menu = menu;
   panel->recorder = root.AddComponent<MixRecorder>();
-  TopButton(&root, "Record", "Icons/Play", kRecordCanvas, panel->recordBtn);
-  TopButton(&root, "Share", "Icons/Replay", kShareCanvas, panel->shareBtn);
+  // Record: the red dot every recorder has. Share: a ticket, for the code it hands out.
+  TopButton(&root, "Record", "", kRecordCanvas, panel->recordBtn);
+  if (GameObject* icon = panel->recordBtn->gameObject()->Find("Icon"))
+    if (auto* dot = icon->GetComponent<UI::Image>()) {
+      dot->sprite = Kit::DiscShape();
+      dot->color = Kit::kRed;
+      dot->rectTransform()->SetSizeDelta({48, 48});
+    }
+  TopButton(&root, "Share", "Icons/Ticket", kShareCanvas, panel->shareBtn);
   UI::Button* paste = Kit::Button(&root, {.name = "PasteBox",
                                           .art = "Buttons/RoundDark",
                                           .fallback = Color{0.2f, 0.2f, 0.3f, 1},

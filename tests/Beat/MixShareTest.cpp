@@ -2,6 +2,8 @@
 // a crash and an old profile, and a recording against what the device played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "Beat/MixRender.h"
 #include "Beat/StageMix.h"
 #include "BeatFixture.h"
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioFormat.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Find.h"
@@ -259,8 +262,15 @@ TEST_F(MixShareTest, ARecordingIsWhatTheDevicePlayedAndItsEndRunsIntoItsStart) {
   for (int64_t i = 0; i < 2 * bar; ++i) wrap += recorded[i] != played[2 * (start + kBars * bar) + i];
   EXPECT_EQ(wrap, 0);
   EXPECT_EQ(recorder->lastFile().parent_path(), std::filesystem::path(dataDir.path()));
+  // The FLAC copy holds the same bars, to its 24 bits.
   std::filesystem::path flac = recorder->lastFile();
-  EXPECT_TRUE(std::filesystem::exists(flac.replace_extension(".flac")));
+  auto lossless = Engine::AudioClip::LoadFile(flac.replace_extension(".flac"));
+  ASSERT_NE(lossless, nullptr);
+  ASSERT_EQ(lossless->samples(), kBars * bar);
+  ASSERT_EQ(lossless->channels(), 2);
+  float worst = 0;
+  for (int64_t i = 0; i < 2 * kBars * bar; ++i) worst = std::max(worst, std::abs(lossless->data()[i] - recorded[i]));
+  EXPECT_LT(worst, 1.0f / (1 << 22));
 }
 
 }  // namespace
