@@ -35,9 +35,10 @@ CommandLine& Asked() {
 const int kReset =
     Engine::Runtime::AddResetHook("MixRecorder", Engine::Runtime::kResetServices, [] { Asked() = CommandLine{}; });
 
-std::filesystem::path MusicFolder() {
+// Asks the desktop's tool (a process): on the worker, never in a frame.
+std::filesystem::path MusicFolder(const std::filesystem::path& dataFolder) {
   if (auto music = Engine::UserDirs::UserDir("MUSIC")) return *music;
-  return Engine::Application::persistentDataPath();
+  return dataFolder;
 }
 
 }  // namespace
@@ -85,12 +86,9 @@ void MixRecorder::Take(int64_t sample) {
   bars_ = armed_;
   armed_ = 0;
   barFrames_ = Engine::BarGrid::BarFrames();
-  if (forCommandLine_) {
-    target_ = Asked().file;
-  } else {
-    const auto stem = MixRender::FileStem(Engine::Calendar::Now(), Names(*menu, mix));
-    target_ = MixRender::UniquePath(MusicFolder(), stem);
-  }
+  target_ = forCommandLine_ ? Asked().file : std::filesystem::path{};
+  stem_ = MixRender::FileStem(Engine::Calendar::Now(), Names(*menu, mix));
+  dataFolder_ = Engine::Application::persistentDataPath();
   asked_ = sample;
   snapshot_ = Engine::AudioOutput::Mixer().TakeSnapshot(sample);
   Engine::Log::Info(Engine::Log::Format("Record: {0} bars from sample {1}", bars_, sample));
@@ -132,11 +130,12 @@ void MixRecorder::Update() {
       lastStart_ = start;
       const int bars = bars_;
       const int64_t barFrames = barFrames_;
-      const std::filesystem::path target = target_;
-      rendering_ = std::async(std::launch::async, [offline = std::move(offline), mains = std::move(mains), start,
-                                                   barFrames, bars, target]() mutable {
-        return Result{target, MixRender::RecordBars(*offline, mains, start, barFrames, bars, target)};
-      });
+      rendering_ =
+          std::async(std::launch::async, [offline = std::move(offline), mains = std::move(mains), start, barFrames,
+                                          bars, target = target_, stem = stem_, data = dataFolder_]() mutable {
+            if (target.empty()) target = MixRender::UniquePath(MusicFolder(data), stem);
+            return Result{target, MixRender::RecordBars(*offline, mains, start, barFrames, bars, target)};
+          });
     }
   }
 
@@ -145,6 +144,7 @@ void MixRecorder::Update() {
 }
 
 void MixRecorder::Finish(const Result& result) {
+  target_ = result.path;
   const bool ok = result.error.empty();
   if (ok) {
     Engine::Log::Info(Engine::Log::Format("Record: written to {0}", result.path.string()));

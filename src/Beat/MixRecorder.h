@@ -35,8 +35,8 @@ class MixRecorder : public Engine::Component {
 
   void Record(int bars);
   bool busy() const { return armed_ > 0 || snapshot_ || rendering_.valid(); }
-  int64_t lastStart() const { return lastStart_; }  // the bar sample the last recording began on
-  const std::filesystem::path& lastFile() const { return target_; }
+  int64_t lastStart() const { return lastStart_; }                   // the bar sample the last recording began on
+  const std::filesystem::path& lastFile() const { return target_; }  // once written
   static void OnBar(int64_t sample);
 
   static void SetCommandLine(int bars, std::filesystem::path file, int64_t afterFrame);
@@ -59,8 +59,10 @@ class MixRecorder : public Engine::Component {
   bool forCommandLine_ = false;
   int64_t barFrames_ = 0;
   int64_t asked_ = 0;
-  int64_t lastStart_ = -1;  // the bar sample the snapshot was asked for
-  std::filesystem::path target_;
+  int64_t lastStart_ = -1;        // the bar sample the snapshot was asked for
+  std::filesystem::path target_;  // the command line's file; after a recording, where it went
+  std::string stem_;
+  std::filesystem::path dataFolder_;
   std::shared_ptr<Engine::Audio::Mixer::Snapshot> snapshot_;
   std::vector<Engine::Audio::VoiceId> voices_;
   std::future<Result> rendering_;
