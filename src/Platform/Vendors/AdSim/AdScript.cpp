@@ -14,7 +14,8 @@ struct Fault {
 };
 
 const std::set<std::string>& Formats() {
-  static const std::set<std::string> formats = {"banner", "interstitial", "rewarded", "app_open", "native"};
+  static const std::set<std::string> formats = {"banner", "interstitial",  "rewarded",   "app_open",
+                                                "native", "native_banner", "native_full"};
   return formats;
 }
 
@@ -121,7 +122,9 @@ NetworkScript ParseNetwork(const json& o, const std::string& where) {
       continue;
     }
     if (!Formats().count(k))
-      throw Fault{at + ": init or a format (banner, interstitial, rewarded, app_open, native) expected"};
+      throw Fault{at +
+                  ": init or a format (banner, interstitial, rewarded, app_open, native, native_banner, "
+                  "native_full) expected"};
     UnitScript base;
     Apply(v, base, at);
     n.formats[k] = base;
@@ -146,8 +149,8 @@ std::optional<std::map<std::string, NetworkScript>> ParseScript(const std::strin
     if (!doc.is_object()) throw Fault{"the script: an object keyed by network expected"};
     std::map<std::string, NetworkScript> out;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      if (it.key() != "admob" && it.key() != "levelplay" && it.key() != "pubscale")
-        throw Fault{it.key() + ": a network (admob, levelplay, pubscale) expected"};
+      if (it.key() != "admob" && it.key() != "levelplay" && it.key() != "pubscale" && it.key() != "nativead")
+        throw Fault{it.key() + ": a network (admob, levelplay, pubscale, nativead) expected"};
       out[it.key()] = ParseNetwork(it.value(), it.key());
     }
     return out;

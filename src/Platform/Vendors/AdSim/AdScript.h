@@ -1,7 +1,8 @@
 #pragma once
 // AdScript — what a simulated ad network does, per network, per format and per ad unit.
 //
-// A script file (--ad-script FILE) is one JSON object keyed by network ("admob", "levelplay", "pubscale"):
+// A script file (--ad-script FILE) is one JSON object keyed by network ("admob", "levelplay", "pubscale",
+// "nativead"):
 //
 //   {"admob": {"init": {"ok": true, "after": 0},
 //              "interstitial": {"load": "fail", "code": 3, "message": "No fill",
@@ -11,7 +12,9 @@
 //    "levelplay": {"init": {"ok": false, "message": "Invalid app key"}}}
 //
 // Formats: "banner", "interstitial", "rewarded", "app_open", "native" (PubScale's cards: load, after, code,
-// message, pay and click apply). A format's members apply to all its units; a
+// message, pay and click apply), "native_banner" and "native_full" (the native-ad plugin, "nativead"; its
+// full-screen card counts down what the app asked, and `close` runs from the end of that countdown). A
+// format's members apply to all its units; a
 // unit's own members (under "units") replace them for that unit. Everything left out keeps its default:
 //   load "fill" | "fail" | "never" (default fill), after (seconds to the answer, 0.5), code (3), message
 //   ("No fill"); show "ok" | "fail" (ok), showCode (1), showMessage ("Ad failed to show"); watch (seconds

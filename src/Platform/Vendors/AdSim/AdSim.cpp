@@ -104,6 +104,19 @@ SdkThread& Sdk() {
   return *sdk;
 }
 
+// A vendor plugin that calls back on a thread of its own (not the ad SDK's).
+SdkThread& Plugin() {
+  static SdkThread* plugin = new SdkThread();
+  return *plugin;
+}
+
+const char* ThreadName() { return Plugin().IsCurrent() ? "plugin" : Sdk().IsCurrent() ? "sdk" : "main"; }
+
+void WaitAllIdle() {
+  Sdk().WaitIdle();
+  Plugin().WaitIdle();
+}
+
 // ---- ads.jsonl ----
 class LogFile {
  public:
@@ -233,7 +246,7 @@ Stamp Now() {
 }
 
 void WriteLine(const Stamp& s, const std::string& network, const char* kind, const std::string& name,
-               const std::string& unit, const Args& args, bool sdk) {
+               const std::string& unit, const Args& args, const char* thread) {
   Args line = Args::object();
   line["frame"] = s.frame;
   line["time"] = s.time;
@@ -242,7 +255,7 @@ void WriteLine(const Stamp& s, const std::string& network, const char* kind, con
   line["name"] = name;
   line["unit"] = unit;
   line["args"] = args.is_null() ? Args::object() : args;
-  line["thread"] = sdk ? "sdk" : "main";
+  line["thread"] = thread;
   std::filesystem::path file = s.file;
   if (file.empty()) {
     std::lock_guard lock(K().mutex);
@@ -428,13 +441,15 @@ void Step() {
     s.frame = Engine::Time::frameCount();
     s.time = now;
     s.file = std::filesystem::path(Engine::Storage::DataPath()) / kLogFileName;
-    if (GetDelivery(e.network) == Delivery::MainThread) {
-      WriteLine(s, e.network, "callback", e.name, e.unit, e.args, false);
+    const Delivery delivery = GetDelivery(e.network);
+    if (delivery == Delivery::MainThread) {
+      WriteLine(s, e.network, "callback", e.name, e.unit, e.args, "main");
       if (e.fn) e.fn();
     } else {
       posted = true;
-      Sdk().Post([s, e = std::move(e)] {
-        WriteLine(s, e.network, "callback", e.name, e.unit, e.args, true);
+      const bool plugin = delivery == Delivery::PluginThread;
+      (plugin ? Plugin() : Sdk()).Post([s, plugin, e = std::move(e)] {
+        WriteLine(s, e.network, "callback", e.name, e.unit, e.args, plugin ? "plugin" : "sdk");
         if (e.fn) e.fn();
       });
     }
@@ -444,7 +459,7 @@ void Step() {
     std::lock_guard lock(k.mutex);
     lockstep = k.lockstep;
   }
-  if (posted && lockstep) Sdk().WaitIdle();
+  if (posted && lockstep) WaitAllIdle();
   Presentation p;
   std::map<std::string, Strip> strips;
   {
@@ -523,7 +538,7 @@ void CloseByPlayer() {
 
 void LogCall(const std::string& network, const std::string& name, const std::string& unit, Args args) {
   if (!K().attached) EnsureAttached();
-  WriteLine(Now(), network, "call", name, unit, args, IsSdkThread());
+  WriteLine(Now(), network, "call", name, unit, args, ThreadName());
 }
 
 void After(const std::string& network, double seconds, const std::string& name, const std::string& unit, Args args,
@@ -549,6 +564,7 @@ Delivery GetDelivery(const std::string& network) {
 }
 
 bool IsSdkThread() { return Sdk().IsCurrent(); }
+bool IsPluginThread() { return Plugin().IsCurrent(); }
 
 UnitScript Script(const std::string& network, const std::string& format, const std::string& unit) {
   std::lock_guard lock(K().mutex);
@@ -696,7 +712,7 @@ bool BannerShowing(const std::string& network) {
 namespace Testing {
 
 void Reset() {
-  Sdk().WaitIdle();
+  WaitAllIdle();
   Kernel& k = K();
   {
     std::lock_guard lock(k.mutex);
@@ -714,7 +730,7 @@ void Reset() {
   Log().Close();
 }
 
-void WaitIdle() { Sdk().WaitIdle(); }
+void WaitIdle() { WaitAllIdle(); }
 
 void SetLockstep(bool on) {
   std::lock_guard lock(K().mutex);
@@ -752,7 +768,10 @@ std::vector<Args> ReadLog() {
   return lines;
 }
 
-void StopSdkThread() { Sdk().Stop(); }
+void StopSdkThread() {
+  Sdk().Stop();
+  Plugin().Stop();
+}
 
 }  // namespace Testing
 

@@ -8,9 +8,10 @@
 //                                          a network answer: fn runs in the first frame that reaches now +
 //                                          seconds (unscaled), never inside the asking call, on the network's
 //                                          delivery thread, right after its "callback" line is written
-//   SetDelivery(network, d) / GetDelivery  SdkThread (the default) or MainThread (AdMob's main-thread
-//                                          switch; LevelPlay always)
-//   IsSdkThread()                          the caller is the simulated SDK thread
+//   SetDelivery(network, d) / GetDelivery  SdkThread (the default), MainThread (AdMob's main-thread
+//                                          switch; LevelPlay always) or PluginThread (a vendor plugin's
+//                                          own callback thread, apart from the SDK's: the native-ad plugin)
+//   IsSdkThread(), IsPluginThread()        the caller is the simulated SDK thread / the plugin thread
 //
 //   Initialize(network, hooks)             the SDK start as scripted: ok or failed after `init.after` s
 //   Load(network, format, unit, hooks)     one load as scripted: filled or failed after `after` s, or never
@@ -29,8 +30,8 @@
 // The kernel's clock is the engine's unscaled time, so a paused game (an ad on screen) does not stop ads.
 // Each line of ads.jsonl (in the data folder): {"frame", "time" (unscaled s), "network", "kind" ("call" or
 // "callback"), "name", "unit", "args", "thread" ("main" or "sdk")}.
-// Threads: calls come from the frame thread (calls from the SDK thread are logged and served too); the
-// frame waits for the SDK thread to finish each frame's answers (lockstep), so runs are repeatable.
+// Threads: calls come from the frame thread (calls from the SDK or plugin thread are logged and served too);
+// the frame waits for those threads to finish each frame's answers (lockstep), so runs are repeatable.
 #include <functional>
 #include <map>
 #include <string>
@@ -42,7 +43,7 @@
 namespace Vendors::AdSim {
 
 using Args = nlohmann::json;
-enum class Delivery { SdkThread, MainThread };
+enum class Delivery { SdkThread, MainThread, PluginThread };
 
 inline constexpr const char* kLogFileName = "ads.jsonl";
 inline constexpr double kHeadlessCloseSeconds = 2.0;
@@ -53,6 +54,7 @@ void After(const std::string& network, double seconds, const std::string& name, 
 void SetDelivery(const std::string& network, Delivery delivery);
 Delivery GetDelivery(const std::string& network);
 bool IsSdkThread();
+bool IsPluginThread();
 
 struct InitHooks {
   std::string doneName = "OnInitialized";

@@ -3,14 +3,14 @@
 //
 //   Reset()              waits until the SDK thread is idle, then forgets the queue, scripts, delivery
 //                        switches, the ad on screen and the banner strips (the engine reset calls it)
-//   WaitIdle()           blocks until the SDK thread has run every answer handed to it (frame thread)
+//   WaitIdle()           blocks until the SDK and plugin threads have run every answer handed to them
 //   SetLockstep(on)      off: frames no longer wait for the SDK thread (answers race the frame, as on a
 //                        device); on by default
 //   PendingCount()       answers and kernel steps still waiting for their time
 //   SetScript(network, script)   one network's script, the others kept
 //   PressClose()         the player's close button on the full-screen ad (false when none is closable)
 //   ReadLog()            the lines of ads.jsonl in the data folder, parsed (a torn line reads as discarded)
-//   StopSdkThread()      joins the SDK thread (a later answer starts it again)
+//   StopSdkThread()      joins the SDK and plugin threads (a later answer starts them again)
 #include <string>
 #include <vector>
 
