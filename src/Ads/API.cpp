@@ -4,6 +4,8 @@
 
 #include "Ads/AdsFake.h"
 #include "Ads/AdsManager.h"
+#include "Ads/CompatAdsManager.h"
+#include "Analytics/TrackingManagerCustom.h"
 #include "Analytics/TrackingManager.h"
 #include "FirebaseServices/FirebaseMessaging.h"
 #include "FirebaseServices/FirebaseRemote.h"
@@ -76,6 +78,7 @@ void API::Start() {
   buyRemoveAdsListener_ = Korvel::EventCallback(this, &API::OnBuyRemoveAds);
   EventDispatcher::RegisterListener(EventID::BuyRemoveAds, buyRemoveAdsListener_);
   ActiveLoading(false, kLoadingText);
+  WireNativeCallbacks();
   StartCoroutine(WaitDataStart());
   StartCoroutine(WaitForFirebaseGotData());
 }
@@ -117,6 +120,64 @@ Engine::Routine API::WaitDataStart() {
   if (adsManager) adsManager->Init();
   // One object may serve as both managers; it starts once.
   if (admobAdsManager && admobAdsManager != adsManager) admobAdsManager->Init();
+
+  if (compatAdsManager) {
+    compatAdsManager->SetNativeBannerIds(nativeBannerConfig.ListIdNativeBanner);
+    compatAdsManager->SetFullScreenIds(nativeAdFullConfig.ListIdNativeFull);
+    compatAdsManager->LoadNativeFullscreen();
+    compatAdsManager->LoadNativeBanner(false);
+    compatAdsManager->SetNativeBannerAutoCollapseTime(nativeBannerConfig.AutoCollapseTime);
+    compatAdsManager->SetNativeBannerTimeInterval(nativeBannerConfig.RefreshTimeInterval);
+  }
+}
+
+// ---- native placements ----
+
+namespace {
+
+void ReportNativePaid(Korvel::Ads::AdFormatTracking format, const Korvel::Ads::CompatAdsManager::AdValue& value) {
+  using Korvel::Ads::AdImpressionCostCenterType;
+  using Korvel::Ads::AdMediation;
+  const double revenue = static_cast<double>(value.Value) / 1000000.0;
+  TrackingManagerCustom::TrackingAdImpresstionCostCenter(AdImpressionCostCenterType::Admob, AdMediation::admob, format,
+                                                         "admob", value.CurrencyCode, revenue);
+  TrackingManagerCustom::TrackingAdRevenueCostcenter(AdMediation::admob, format, revenue, "admob", value.CurrencyCode,
+                                                     Korvel::Ads::GameModeName::none);
+  TrackingManagerCustom::TrackingAdRevenueMMP(AdMediation::admob, format, revenue, "admob", value.CurrencyCode, "");
+}
+
+}  // namespace
+
+void API::WireNativeCallbacks() {
+  if (!compatAdsManager) return;
+  Korvel::Ads::CompatAdsManager* compat = compatAdsManager.get();
+  compat->OnNativeBannerShow = [this] {
+    if (compatAdsManager && compatAdsManager->IsNativeBannerShowing()) {
+      HideBanner();
+      // The standard banner's hide says "no banner"; the layout still keeps room above the native one.
+      EventDispatcher::PostEvent(EventID::BannerShowing, this, {true});
+    } else {
+      ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
+    }
+  };
+  compat->OnNativeBannerLoadedFailed = [this](int /*count*/, bool reload) {
+    if (reload || !compatAdsManager || compatAdsManager->IsShowExpanded()) return;
+    compatAdsManager->HideNativeBanner();
+    ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
+  };
+  compat->OnNativeBannerPaid = [](const Korvel::Ads::CompatAdsManager::AdValue& value) {
+    ReportNativePaid(Korvel::Ads::AdFormatTracking::banner, value);
+  };
+  compat->OnNativeFullscreenPaid = [](const Korvel::Ads::CompatAdsManager::AdValue& value) {
+    ReportNativePaid(Korvel::Ads::AdFormatTracking::rewarded_inter, value);
+  };
+  compat->OnNativeFullscreenHide = [this] { OnNativeFullscreenHidden(); };
+}
+
+void API::OnNativeFullscreenHidden() {
+  if (HaveInterOrRewardShowing()) return;
+  Engine::Time::SetTimeScale(currentTimeScale);
+  Engine::AudioListener::SetVolume(1);
 }
 
 Engine::Routine API::WaitForFirebaseGotData() {
@@ -194,7 +255,7 @@ bool API::HaveBannerShowing() const {
   return (adsManager && adsManager->bannerAdShowing) || (admobAdsManager && admobAdsManager->bannerAdShowing);
 }
 
-bool API::HaveNativeFullShowing() const { return false; }  // no native placements in this build
+bool API::HaveNativeFullShowing() const { return compatAdsManager && compatAdsManager->IsNativeFullscreenShowing(); }
 
 bool API::HaveFakeAdShowing() const { return fakeOpening_ || (fullScreenAdsFake && fullScreenAdsFake->IsOpen()); }
 
@@ -258,8 +319,10 @@ void API::ShowFullWith(AdsManager* manager, AdCallback onClosed, LocationTrackin
 }
 
 void API::OnInterstitialClosed(bool success) {
+  if (success && compatAdsManager && compatAdsManager->_androidFullScreenClient)
+    compatAdsManager->StartNativeFullscreenCountdown();
   // A native full-screen ad may stay up behind the interstitial: the game stays paused and muted under it.
-  if (success && HaveNativeFullShowing()) {
+  if (HaveNativeFullShowing()) {
     Engine::Time::SetTimeScale(0);
     Engine::AudioListener::SetVolume(0);
   }
@@ -269,12 +332,20 @@ void API::OnInterstitialDisplayed(bool success) {
   if (!success) return;
   currentTimeScale = static_cast<float>(Engine::Time::timeScale());
   ++currentCountInterShowNative;
-  ShowNativeFullScreen([this] { currentCountInterShowNative = 0; });
+  ShowNativeFullScreen([this] {
+    currentCountInterShowNative = 0;
+    if (compatAdsManager) compatAdsManager->OnNativeFullscreenShow = nullptr;
+  });
 }
 
-void API::ShowNativeFullScreen(std::function<void()> /*successCallback*/) {
+void API::ShowNativeFullScreen(std::function<void()> successCallback) {
   if (!IsCanShowNativeFullScreen()) return;
-  Engine::Log::Info("Ads:: no native placement manager; no native full-screen ad follows");
+  if (!compatAdsManager) {
+    Engine::Log::Info("Ads:: no native placement manager; no native full-screen ad follows");
+    return;
+  }
+  compatAdsManager->OnNativeFullscreenShow = std::move(successCallback);
+  compatAdsManager->ShowNativeFullScreen();
 }
 
 // ---- rewarded ----
@@ -354,16 +425,35 @@ void API::HideBanner(bool /*isCollapsibleBanner*/) {
   if (admobAdsManager && admobAdsManager != adsManager) admobAdsManager->HideAdsBanner();
 }
 
-void API::ShowNativeBanner(bool /*isExpandNativeBanner*/, bool /*isCollapseButtonShow*/,
-                           bool /*isAutoCollapseNativeBanner*/) {
+void API::ShowNativeBanner(bool isExpandNativeBanner, bool isCollapseButtonShow, bool isAutoCollapseNativeBanner) {
   if (!CanShowBanner()) return;
-  // No native placement manager in this build: the standard banner stands in, as when the native one fails.
-  ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
+  // The standard banner stands in with the remote switch off, without placements, and on the desktop host
+  // (whose simulated banner stands in for every banner).
+  if (!nativeBannerConfig.CanShow || !compatAdsManager || IsAdsFakeMode()) {
+    ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
+    return;
+  }
+  if (compatAdsManager->IsNativeBannerShowing()) HideBanner();
+  if (isExpandNativeBanner) {
+    compatAdsManager->SetCollapseButtonState(isCollapseButtonShow);
+    compatAdsManager->BannerSettings.AutoCollapse = isAutoCollapseNativeBanner;
+  }
+  compatAdsManager->ShowNativeBanner(isExpandNativeBanner);
 }
 
-void API::ExpandNativeBanner(bool /*isCollapseButtonShow*/) {}
-void API::CollapseNativeBanner() {}
-void API::HideNativeBanner() {}
+void API::ExpandNativeBanner(bool isCollapseButtonShow) {
+  if (!CanShowBanner() || !nativeBannerConfig.CanShow || !compatAdsManager) return;
+  compatAdsManager->SetCollapseButtonState(isCollapseButtonShow);
+  compatAdsManager->ExpandNativeBanner();
+}
+
+void API::CollapseNativeBanner() {
+  if (compatAdsManager) compatAdsManager->CollapseNativeBanner();
+}
+
+void API::HideNativeBanner() {
+  if (compatAdsManager) compatAdsManager->HideNativeBanner();
+}
 
 void API::OnBuyRemoveAds() {
   HideBanner();

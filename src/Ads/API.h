@@ -40,8 +40,13 @@
 //                         name, and answers it; null while the asset is missing (each call tries again).
 //                         Every reader outside the facade takes the settings this way
 //
-// Native placements are not part of this build: with no placement manager the native banner falls back to
-// the standard banner and no native full-screen ad follows an interstitial.
+// Native placements (compatAdsManager): once the configuration is in, the native banner and full-screen
+// ids go to the placement manager, which loads one of each. ShowNativeBanner shows the native banner (the
+// standard one stands in when the remote switch is off, when the native one fails for good, when there is
+// no placement manager, and on the desktop host, where the simulated banner stands in for every banner); a
+// shown native banner hides the standard one. An eligible interstitial is followed, behind it, by the
+// native full-screen card, whose countdown starts when the interstitial closes; the game stays paused and
+// silent until the card is closed.
 //
 // Frame thread only.
 #include <functional>
@@ -65,6 +70,7 @@ namespace Korvel::Ads {
 
 class AdsFake;
 class AdsManager;
+class CompatAdsManager;
 
 }  // namespace Korvel::Ads
 
@@ -91,6 +97,7 @@ class API : public SingletonBehaviour<API> {
   // ---- references set in the scene (any manager may be missing) ----
   Engine::Ref<AdsManager> adsManager;                 // primary (mediation) manager
   Engine::Ref<AdsManager> admobAdsManager;            // AdMob manager; may be the same object
+  Engine::Ref<Korvel::Ads::CompatAdsManager> compatAdsManager;  // native placements; may be missing
   Engine::Ref<Engine::GameObject> transSpawnAdsFake;  // parent of the simulated panels (the ad canvas)
   Engine::Ref<Engine::GameObject> loadingObj;
   Engine::Ref<Engine::UI::Text> loadingInfoText;
@@ -200,6 +207,8 @@ class API : public SingletonBehaviour<API> {
   void OnInterstitialDisplayed(bool success);
   void CallbackRewardVideo(bool success);
   void OnBuyRemoveAds();
+  void WireNativeCallbacks();
+  void OnNativeFullscreenHidden();
   int LevelUnlocked() const;
   AdsFake* PanelFor(bool banner);
   void OpenFake(AdsType adsType, AdCallback onClosed);

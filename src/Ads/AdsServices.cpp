@@ -3,6 +3,7 @@
 #include "Ads/API.h"
 #include "Ads/AdmobManager.h"
 #include "Ads/AdsFake.h"
+#include "Ads/CompatAdsManager.h"
 #include "Ads/IronScrManager.h"
 #include "Ads/ScriptedAdsManager.h"
 #include "Canvas/CanvasFollowDevice.h"
@@ -142,6 +143,8 @@ API* BuildAdsServices(Engine::GameObject* parent) {
   } else {
     api->adsManager = Engine::GameObject::Create("AdsManager", go)->AddComponent<ScriptedAdsManager>();
   }
+  // Inert on the desktop host; with --ads networks it drives the native-ad plugin stand-in.
+  api->compatAdsManager = Engine::GameObject::Create("CompatAdsManager", go)->AddComponent<CompatAdsManager>();
   api->transSpawnAdsFake = canvas;
   api->loadingObj = cover->gameObject();
   api->loadingInfoText = caption;
