@@ -95,10 +95,10 @@ class API : public SingletonBehaviour<API> {
   std::shared_ptr<const KorvelSettings> GetKorvelSettings();
 
   // ---- references set in the scene (any manager may be missing) ----
-  Engine::Ref<AdsManager> adsManager;                 // primary (mediation) manager
-  Engine::Ref<AdsManager> admobAdsManager;            // AdMob manager; may be the same object
+  Engine::Ref<AdsManager> adsManager;                           // primary (mediation) manager
+  Engine::Ref<AdsManager> admobAdsManager;                      // AdMob manager; may be the same object
   Engine::Ref<Korvel::Ads::CompatAdsManager> compatAdsManager;  // native placements; may be missing
-  Engine::Ref<Engine::GameObject> transSpawnAdsFake;  // parent of the simulated panels (the ad canvas)
+  Engine::Ref<Engine::GameObject> transSpawnAdsFake;            // parent of the simulated panels (the ad canvas)
   Engine::Ref<Engine::GameObject> loadingObj;
   Engine::Ref<Engine::UI::Text> loadingInfoText;
   Engine::Ref<AdsFake> fullScreenAdsFake;  // made from its template on first use, then reused

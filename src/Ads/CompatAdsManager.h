@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "Ads/MainThreadHop.h"
 #include "AdRuntime/NativeAndroid/NativeAdTypes.h"
+#include "Ads/MainThreadHop.h"
 #include "Platform/Engine/Component.h"
 
 namespace KorvelSDK::Runtime::Ad::NativeAndroid {

@@ -32,8 +32,8 @@ Process& P() {
   return *p;
 }
 
-const int kReset = Engine::Runtime::AddResetHook("Native-ad API", Engine::Runtime::kResetServices,
-                                                 [] { MobileAds::ResetForTests(); });
+const int kReset =
+    Engine::Runtime::AddResetHook("Native-ad API", Engine::Runtime::kResetServices, [] { MobileAds::ResetForTests(); });
 
 AdError ErrorOf(const AdErrorClient& e) { return AdError{e.code, e.message}; }
 
@@ -140,8 +140,7 @@ void MobileAds::RaiseAction(std::function<void()> action) {
   bool post = false;
   {
     std::lock_guard lock(P().mutex);
-    post = RaiseAdEventsOnUnityMainThread && P().haveMain && P().dispatcher &&
-           std::this_thread::get_id() != P().main;
+    post = RaiseAdEventsOnUnityMainThread && P().haveMain && P().dispatcher && std::this_thread::get_id() != P().main;
     dispatcher = P().dispatcher;
   }
   if (post) {
@@ -230,9 +229,9 @@ bool NativeBanner::IsAdAvailable(const std::string& adUnitId) {
 
 void NativeBanner::Load(const std::string& adUnitId, const AdRequest& request, LoadCallback adLoadCallback) {
   std::shared_ptr<IClientFactory> factory = adLoadCallback ? MobileAds::GetClientFactory() : nullptr;
-  LoadWith<NativeBanner, Common::INativeBannerClient>(
-      factory ? factory->BuildNativeBannerClient() : nullptr, &Common::INativeBannerClient::CreateNativeBanner,
-      adUnitId, request, std::move(adLoadCallback));
+  LoadWith<NativeBanner, Common::INativeBannerClient>(factory ? factory->BuildNativeBannerClient() : nullptr,
+                                                      &Common::INativeBannerClient::CreateNativeBanner, adUnitId,
+                                                      request, std::move(adLoadCallback));
 }
 
 void NativeBanner::Destroy() {

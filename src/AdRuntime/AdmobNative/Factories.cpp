@@ -39,7 +39,9 @@ void Forward(Plugin& plugin, INativeAdClient& api, std::shared_ptr<std::atomic<b
     *loaded = true;
     api.OnAdLoaded.Invoke();
   });
-  plugin.OnAdFailedToLoad.Add([&api](const AdErrorClientEventArgs&) { api.OnAdFailedToLoad.Invoke({0, "load failed"}); });
+  plugin.OnAdFailedToLoad.Add([&api](const AdErrorClientEventArgs&) {
+    api.OnAdFailedToLoad.Invoke({0, "load failed"});
+  });
   plugin.OnAdFailedToShow.Add([&api](const AdErrorClientEventArgs&) {
     api.OnAdFailedToPresentFullScreenContent.Invoke({0, "show failed"});
   });
@@ -82,7 +84,8 @@ class AndroidFullClient : public INativeFullClient {
  public:
   ~AndroidFullClient() override { DestroyNativeFull(); }
   void CreateNativeFull() override {
-    plugin_ = std::make_unique<NativeAndroidFullScreenClient>("", false, "top_left", 5, NativeTemplateId::FullScreenAuto);
+    plugin_ =
+        std::make_unique<NativeAndroidFullScreenClient>("", false, "top_left", 5, NativeTemplateId::FullScreenAuto);
     Forward(*plugin_, *this, loaded_);
     plugin_->OnAdShowed.Add([this] { OnAdDidPresentFullScreenContent.Invoke(); });
     plugin_->OnAdImpression.Add([this] { OnAdDidRecordImpression.Invoke(); });

@@ -191,9 +191,7 @@ void NativeAndroidBannerClient::HideAd() {
 void NativeAndroidBannerClient::DestroyAd() { _nativeAd->Call("destroy"); }
 void NativeAndroidBannerClient::SetExpanded(bool isExpanded) { _nativeAd->Call("setExpanded", {isExpanded}); }
 bool NativeAndroidBannerClient::IsExpanded() const { return _nativeAd->Call<bool>("getExpanded"); }
-void NativeAndroidBannerClient::SetCollapseButtonState(bool isShow) {
-  _nativeAd->Call("setShowCloseButton", {isShow});
-}
+void NativeAndroidBannerClient::SetCollapseButtonState(bool isShow) { _nativeAd->Call("setShowCloseButton", {isShow}); }
 bool NativeAndroidBannerClient::GetCloseButtonState() const { return _nativeAd->Call<bool>("getShowCloseButton"); }
 bool NativeAndroidBannerClient::IsShowing() const { return _nativeAd->Call<bool>("isShow"); }
 

@@ -94,8 +94,8 @@ class NativeAndroidBannerClient {
 
 class NativeAndroidFullScreenClient {
  public:
-  NativeAndroidFullScreenClient(const std::string& adUnitId, bool isManualCountdown, const std::string& adChoicePosition,
-                                int countdownTime, const std::string& layout);
+  NativeAndroidFullScreenClient(const std::string& adUnitId, bool isManualCountdown,
+                                const std::string& adChoicePosition, int countdownTime, const std::string& layout);
 
   void LoadAd(const std::string& adUnitId, const AdRequest& request);
   void LoadAd(const AdRequest& request);

@@ -30,13 +30,25 @@ using Engine::Color;
 using Engine::Vec2;
 
 constexpr Advertiser kAdvertisers[] = {
-    {"MossberryJam", "Mossberry Jam", "Hand-stirred berry jam at your door, one new jar every month.", "Order now",
+    {"MossberryJam",
+     "Mossberry Jam",
+     "Hand-stirred berry jam at your door, one new jar every month.",
+     "Order now",
      {0.78f, 0.20f, 0.42f, 1}},
-    {"OrbitOats", "Orbit Oats", "The crunchy breakfast that keeps you going until lunch.", "Learn more",
+    {"OrbitOats",
+     "Orbit Oats",
+     "The crunchy breakfast that keeps you going until lunch.",
+     "Learn more",
      {0.93f, 0.60f, 0.15f, 1}},
-    {"TidepoolTiles", "Tidepool Tiles", "Match the shells, free the crabs: 300 calm puzzle levels.", "Install",
+    {"TidepoolTiles",
+     "Tidepool Tiles",
+     "Match the shells, free the crabs: 300 calm puzzle levels.",
+     "Install",
      {0.13f, 0.62f, 0.70f, 1}},
-    {"LanternfoxMaps", "Lanternfox Maps", "Trail maps that work offline, from the hills to the harbour.", "Open",
+    {"LanternfoxMaps",
+     "Lanternfox Maps",
+     "Trail maps that work offline, from the hills to the harbour.",
+     "Open",
      {0.30f, 0.38f, 0.80f, 1}},
 };
 
@@ -51,12 +63,18 @@ std::atomic<int> gFills{0};  // which advertiser the next filled ad shows
 Args ArgsJson(const JavaArgs& args) {
   Args out = Args::array();
   for (const JavaValue& v : args) {
-    if (const bool* b = std::get_if<bool>(&v)) out.push_back(*b);
-    else if (const int* i = std::get_if<int>(&v)) out.push_back(*i);
-    else if (const int64_t* l = std::get_if<int64_t>(&v)) out.push_back(*l);
-    else if (const std::string* s = std::get_if<std::string>(&v)) out.push_back(*s);
-    else if (std::get_if<std::shared_ptr<JavaObject>>(&v)) out.push_back("object");
-    else out.push_back(nullptr);
+    if (const bool* b = std::get_if<bool>(&v))
+      out.push_back(*b);
+    else if (const int* i = std::get_if<int>(&v))
+      out.push_back(*i);
+    else if (const int64_t* l = std::get_if<int64_t>(&v))
+      out.push_back(*l);
+    else if (const std::string* s = std::get_if<std::string>(&v))
+      out.push_back(*s);
+    else if (std::get_if<std::shared_ptr<JavaObject>>(&v))
+      out.push_back("object");
+    else
+      out.push_back(nullptr);
   }
   return out;
 }
@@ -407,8 +425,10 @@ class NativeFullScreen : public JavaInstance {
       const double end = s.countStart + s.countdown;
       if (s.closeAt < 0) {
         const AdSim::UnitScript script = AdSim::Script(kNetwork, "native_full", s.unit);
-        if (script.closeAfter) s.closeAt = end + *script.closeAfter;
-        else if (AdSim::Headless()) s.closeAt = end + kHeadlessCloseSeconds;
+        if (script.closeAfter)
+          s.closeAt = end + *script.closeAfter;
+        else if (AdSim::Headless())
+          s.closeAt = end + kHeadlessCloseSeconds;
       }
       close = s.closeAt >= 0 && now >= s.closeAt;
     }
@@ -781,7 +801,8 @@ void SyncFull(double now) {
   Place(p.countdown->gameObject(), c, c, c, {closeLeft ? 20.0f : -20.0f, -20}, {320, 90});
   p.countdown->alignment = closeLeft ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
   p.close->gameObject()->SetActive(closable);
-  const std::string count = closable ? "" : "Close in " + std::to_string(static_cast<int>(std::ceil(std::max(0.0, left))));
+  const std::string count =
+      closable ? "" : "Close in " + std::to_string(static_cast<int>(std::ceil(std::max(0.0, left))));
   p.countdown->text = count;
   p.countdown->gameObject()->SetActive(!closable);
   v.shade->gameObject()->SetActive(true);

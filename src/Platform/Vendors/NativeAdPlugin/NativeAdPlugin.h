@@ -47,11 +47,11 @@ inline constexpr double kHeadlessCloseSeconds = 2.0;
 void Install();
 
 struct Advertiser {
-  const char* name;      // also the icon's file name
+  const char* name;  // also the icon's file name
   const char* headline;
   const char* body;
-  const char* action;    // the call to action's label
-  Engine::Color color;   // the card's accent
+  const char* action;   // the call to action's label
+  Engine::Color color;  // the card's accent
 };
 const Advertiser& AdvertiserOf(int index);  // wraps around the set
 int AdvertiserCount();
@@ -62,8 +62,8 @@ struct CardView {
   bool visible = false;
   bool expanded = false;
   std::string unit, headline, body, action, corner, countdown;
-  bool closeButton = false;     // full-screen: the close button; banner: the collapse button
-  Engine::Rect rect;            // on the 1920 x 1080 reference canvas
+  bool closeButton = false;  // full-screen: the close button; banner: the collapse button
+  Engine::Rect rect;         // on the 1920 x 1080 reference canvas
 };
 CardView BannerView();
 CardView FullScreenView();
