@@ -9,6 +9,7 @@
 #include "AdRuntime/AdmobNative/Api.h"
 #include "AdRuntime/NativeAndroid/NativeAndroidClients.h"
 #include "Ads/CompatAdsManager.h"
+#include "Analytics/Sdk/AdjustInitializer.h"
 #include "NetworksFixture.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
@@ -212,6 +213,82 @@ TEST_F(NativeAdsTest, PluginAnswersAreHandledOnTheFrameThreadInArrivalOrder) {
   }
   EXPECT_EQ(handled, arrived);
   EXPECT_EQ(handled, (std::vector<std::string>{"onNativeAdLoaded", "onAdImpression", "onPaidEvent"}));
+}
+
+// ---- through the facade, as the game asks ----
+
+const char* kNativeRemote = R"({"ApiInfor": {"InterstitialInterval": 0},
+  "NativeBannerConfig": {"CanShow": true, "ListIdNativeBanner": ["A", "B"], "AutoCollapseTime": 5,
+                         "RefreshTimeInterval": 1000},
+  "NativeAdFullConfig": {"CanShow": true, "CountShowBeforeInter": 1, "ListDayCanShow": [2, 3, 4, 5, 6, 7, 8],
+                         "ListIdNativeFull": ["F1", "F2"]}})";
+
+class NativeFacadeTest : public NetworksTest {
+ protected:
+  CompatAdsManager* compat = nullptr;
+
+  void SetUp() override {
+    NetworksTest::SetUp();
+    KorvelSDK::Runtime::Analytics::AdjustInitializer::firebaseAppInstanceId = "id";  // IronSource starts at once
+  }
+  void TearDown() override {
+    KorvelSDK::Runtime::Analytics::AdjustInitializer::firebaseAppInstanceId.clear();
+    Engine::Time::SetTimeScale(1);
+    NetworksTest::TearDown();
+  }
+  void Start() {
+    MakeNetworks(kNativeRemote);
+    compat = api->compatAdsManager.get();
+    ASSERT_NE(compat, nullptr);
+    ASSERT_TRUE(StartNetworks());
+    for (int i = 0; i < 80 && !(api->InterAdReady() && compat->_isNativeBannerAdLoaded); ++i) Step();
+    ASSERT_TRUE(api->InterAdReady());
+    ASSERT_TRUE(compat->_isNativeBannerAdLoaded);
+  }
+  static uint64_t FrameOf(const std::string& network, const std::string& kind, const std::string& name) {
+    for (const Sim::Args& line : Sim::Testing::ReadLog())
+      if (line.value("network", "") == network && line.value("kind", "") == kind && line.value("name", "") == name)
+        return line.value("frame", uint64_t{0});
+    return 0;
+  }
+};
+
+TEST_F(NativeFacadeTest, AnEligibleInterstitialIsFollowedByTheCardWhichKeepsTheGamePausedUntilItCloses) {
+  Start();
+  Answers closed;
+  api->ShowFull(closed.Callback(), Location::none, {}, false, false);
+  for (int i = 0; i < 200 && closed.count() == 0; ++i) Step();
+  ASSERT_EQ(closed.count(), 1);
+  ASSERT_TRUE(closed.last());
+  ASSERT_TRUE(api->HaveNativeFullShowing()) << "the card waits behind the interstitial";
+  const uint64_t interClosed = FrameOf("levelplay", "callback", "OnAdClosed");
+  const uint64_t countdown = FrameOf(Plugin::kNetwork, "call", "NativeFullScreen.startCountdown");
+  ASSERT_GT(interClosed, 0u);
+  EXPECT_GE(countdown, interClosed) << "the card's countdown starts once the interstitial has closed";
+  EXPECT_GT(countdown, FrameOf(Plugin::kNetwork, "call", "NativeFullScreen.show"));
+  StepSeconds(3);
+  EXPECT_TRUE(api->HaveNativeFullShowing());
+  EXPECT_EQ(Engine::Time::timeScale(), 0.0) << "paused under the card";
+  EXPECT_EQ(Engine::AudioListener::volume(), 0.0f);
+  StepSeconds(5);  // the 5 s countdown, then the headless close
+  EXPECT_FALSE(api->HaveNativeFullShowing());
+  EXPECT_EQ(Engine::Time::timeScale(), 1.0) << "back once the card closed";
+  EXPECT_EQ(Engine::AudioListener::volume(), 1.0f);
+}
+
+TEST_F(NativeFacadeTest, BuyingRemoveAdsClearsTheNativeBanner) {
+  Start();
+  api->ShowNativeBanner(true, true, true);
+  Step(3);
+  ASSERT_TRUE(Plugin::Testing::BannerView().visible);
+  EXPECT_TRUE(Plugin::Testing::BannerView().expanded);
+  api->SetIsRemoveAds(true);
+  Korvel::EventDispatcher::PostEvent(Korvel::EventID::BuyRemoveAds, nullptr);
+  Step(2);
+  EXPECT_FALSE(Plugin::Testing::BannerView().visible);
+  api->ShowNativeBanner(true, true, true);
+  Step(2);
+  EXPECT_FALSE(Plugin::Testing::BannerView().visible) << "no native banner after remove-ads";
 }
 
 // ---- the native-ad API ----

@@ -777,18 +777,21 @@ void SyncFull(double now) {
   p.headline->fontSize = 60;
   p.body->fontSize = 36;
   p.headline->alignment = TextAnchor::MiddleLeft;
+  p.headline->resizeTextForBestFit = true;  // a long name shrinks to one line
+  p.headline->resizeTextMinSize = 32;
+  p.headline->resizeTextMaxSize = 60;
   if (portrait) {
     Place(p.media->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 460});
     Place(p.icon->gameObject(), {0, 1}, {0, 1}, {0, 1}, {40, -520}, {130, 130});
     Place(p.badgeBox->gameObject(), {0, 1}, {0, 1}, {0, 1}, {200, -520}, {64, 40});
-    Place(p.headline->gameObject(), {0, 1}, {1, 1}, {0, 1}, {280, -505}, {-320, 84});
+    Place(p.headline->gameObject(), {0, 1}, {1, 1}, {0, 1}, {280, -510}, {-320, 70});
     Place(p.body->gameObject(), {0, 1}, {1, 1}, {0, 1}, {40, -680}, {-80, 150});
     Place(p.action->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {600, 110});
   } else {
     Place(p.media->gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {30, 0}, {720, -60});
     Place(p.icon->gameObject(), {0, 1}, {0, 1}, {0, 1}, {790, -110}, {140, 140});
     Place(p.badgeBox->gameObject(), {0, 1}, {0, 1}, {0, 1}, {950, -110}, {64, 40});
-    Place(p.headline->gameObject(), {0, 1}, {1, 1}, {0, 1}, {1030, -95}, {-1080, 84});
+    Place(p.headline->gameObject(), {0, 1}, {1, 1}, {0, 1}, {1030, -100}, {-1080, 70});
     Place(p.body->gameObject(), {0, 1}, {1, 1}, {0, 1}, {790, -290}, {-840, 240});
     Place(p.action->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-50, 50}, {600, 120});
   }
