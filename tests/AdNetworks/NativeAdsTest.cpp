@@ -368,5 +368,24 @@ TEST_F(NativeAdsTest, TheApiFindsItsFactoryByTypeNameAndNamesThePluginTemplates)
   Api::MobileAds::ResetForTests();
 }
 
+// With main-thread delivery on, an event raised on another thread runs in a coming frame; raised on the
+// frame thread it runs at once.
+TEST_F(NativeAdsTest, MainThreadDeliveryPostsWhatAWorkerRaises) {
+  Api::MobileAds::SetUnityMainThreadSynchronizationContext();
+  Api::MobileAds::RaiseAdEventsOnUnityMainThread = true;
+  const std::thread::id frame = std::this_thread::get_id();
+  std::vector<std::thread::id> ran;
+  std::thread worker([&] { Api::MobileAds::RaiseAction([&] { ran.push_back(std::this_thread::get_id()); }); });
+  worker.join();
+  EXPECT_TRUE(ran.empty()) << "not on the worker";
+  Step();
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0], frame);
+  Api::MobileAds::RaiseAction([&] { ran.push_back(std::this_thread::get_id()); });
+  EXPECT_EQ(ran.size(), 2u) << "on the frame thread: at once";
+  Api::MobileAds::RaiseAction(nullptr);  // ignored
+  Api::MobileAds::ResetForTests();
+}
+
 }  // namespace
 }  // namespace AdsTests
