@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdRuntime/AdmobNative/Api.h"
+#include "AdRuntime/NativeAndroid/AdUtils.h"
 #include "AdRuntime/NativeAndroid/NativeAndroidClients.h"
 #include "Ads/CompatAdsManager.h"
 #include "Analytics/Sdk/AdjustInitializer.h"
@@ -366,6 +367,50 @@ TEST_F(NativeAdsTest, TheApiFindsItsFactoryByTypeNameAndNamesThePluginTemplates)
   ASSERT_NE(fromPlugin, nullptr);
   EXPECT_EQ(fromPlugin->GetAdUnitID().value_or(""), "F2");
   Api::MobileAds::ResetForTests();
+}
+
+// A mediation extra's builder on the Java side: a bundle of its pairs, or none when it has no pairs.
+class ExtrasBuilder : public Plugin::JavaInstance {
+ public:
+  Plugin::JavaValue Call(const std::string& method, const Plugin::JavaArgs& args) override {
+    if (method == NA::AdUtils::kAdapterClassMethod) return std::string("PartnerAdapter");
+    if (method != NA::AdUtils::kBuildExtrasMethod) return {};
+    const auto pairs = Plugin::Arg<Plugin::StringMap>(args, 0);
+    if (pairs.empty()) return {};
+    auto bundle = std::make_shared<Plugin::JavaObject>("android.os.Bundle");
+    for (const auto& [k, v] : pairs) bundle->Call("putString", {k, v});
+    return bundle;
+  }
+};
+
+TEST_F(NativeAdsTest, TheRequestCarriesKeywordsAgentExtrasAndNonEmptyMediationExtras) {
+  Plugin::RegisterClass("PartnerExtrasBuilder",
+                        [](const Plugin::JavaArgs&) { return std::make_shared<ExtrasBuilder>(); });
+  NA::AdRequest request;
+  request.Keywords = {"music", "kids"};
+  request.Extras = {{"collapsible", "bottom"}};
+  request.MediationExtras = {{"PartnerExtrasBuilder", {{"tag", "7"}}}};
+  auto java = NA::AdUtils::GetAdRequestJavaObject(request, "2.1");
+  ASSERT_NE(java, nullptr);
+  EXPECT_EQ(java->Call<Plugin::StringMap>("getKeywords"), (Plugin::StringMap{{"0", "music"}, {"1", "kids"}}));
+  EXPECT_EQ(java->Call<std::string>("getRequestAgent"), std::string(NA::AdUtils::kEnginePluginAgent) + "-native-2.1");
+  EXPECT_EQ(NA::AdUtils::BuildVersionString(), NA::AdUtils::kEnginePluginAgent) << "no version: the plain agent";
+  auto admob = java->Call<std::shared_ptr<Plugin::JavaObject>>("getNetworkExtrasBundle",
+                                                               {std::string(NA::AdUtils::kAdMobAdapterClass)});
+  ASSERT_NE(admob, nullptr);
+  EXPECT_EQ(admob->Call<std::string>("getString", {std::string("collapsible")}), "bottom");
+  EXPECT_EQ(admob->Call<std::string>("getString", {std::string(NA::AdUtils::kEnginePluginMarkerKey)}),
+            NA::AdUtils::kEnginePluginMarkerValue);
+  for (const char* kind : {"getNetworkExtrasBundle", "getCustomEventExtrasBundle"}) {
+    auto partner = java->Call<std::shared_ptr<Plugin::JavaObject>>(kind, {std::string("PartnerAdapter")});
+    ASSERT_NE(partner, nullptr) << kind;
+    EXPECT_EQ(partner->Call<std::string>("getString", {std::string("tag")}), "7");
+  }
+
+  request.MediationExtras = {{"PartnerExtrasBuilder", {}}};  // an empty bundle is not attached
+  java = NA::AdUtils::GetAdRequestJavaObject(request);
+  EXPECT_EQ(java->Call<std::shared_ptr<Plugin::JavaObject>>("getNetworkExtrasBundle", {std::string("PartnerAdapter")}),
+            nullptr);
 }
 
 // With main-thread delivery on, an event raised on another thread runs in a coming frame; raised on the
