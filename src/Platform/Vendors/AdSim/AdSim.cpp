@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -24,83 +22,14 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Vendors/AdSim/Testing.h"
+#include "Platform/Vendors/detail/WorkerThread.h"
 
 namespace Vendors::AdSim {
 namespace {
 
 // ---- the simulated SDK thread: answers run there one after another, as an SDK's callback thread ----
-class SdkThread {
- public:
-  void Post(std::function<void()> job) {
-    {
-      std::lock_guard lock(mutex_);
-      if (!thread_.joinable()) {
-        stop_ = false;
-        thread_ = std::thread([this] { Run(); });
-        id_.store(thread_.get_id());
-      }
-      jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
-  }
-  void WaitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-  }
-  bool IsCurrent() const { return std::this_thread::get_id() == id_.load(); }
-  void Stop() {
-    std::thread t;
-    {
-      std::lock_guard lock(mutex_);
-      if (!thread_.joinable() || IsCurrent()) return;
-      stop_ = true;
-      t = std::move(thread_);
-    }
-    wake_.notify_all();
-    t.join();
-    std::lock_guard lock(mutex_);
-    jobs_.clear();
-    busy_ = false;
-    id_.store(std::thread::id{});
-  }
-
- private:
-  void Run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [this] { return !jobs_.empty() || stop_; });
-      if (jobs_.empty() && stop_) break;
-      std::function<void()> job = std::move(jobs_.front());
-      jobs_.pop_front();
-      busy_ = true;
-      lock.unlock();
-      try {
-        job();
-      } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("Ad SDK callback failed: ") + e.what());
-      } catch (...) {
-        Engine::Log::Error("Ad SDK callback failed");
-      }
-      job = nullptr;
-      lock.lock();
-      busy_ = false;
-      if (jobs_.empty()) idle_.notify_all();
-    }
-    busy_ = false;
-    idle_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<std::function<void()>> jobs_;
-  bool busy_ = false;
-  bool stop_ = false;
-  std::atomic<std::thread::id> id_{};
-  std::thread thread_;
-};
-
-SdkThread& Sdk() {
-  static SdkThread* sdk = new SdkThread();
+detail::WorkerThread& Sdk() {
+  static auto* sdk = new detail::WorkerThread("Ad SDK callback");
   return *sdk;
 }
 
