@@ -31,7 +31,7 @@ void Answer(AdCallback& stored, bool value) {
 }  // namespace
 
 void ScriptedAdsManager::Awake() {
-  // The network lives inside this manager and only speaks from its Tick in Update: no life check needed.
+  // The network lives inside this manager and falls silent when it goes: no life check needed.
   auto& l = network.listener;
   l.onInitialized = [this] {
     adsInitializationCompleted = true;
@@ -47,8 +47,6 @@ void ScriptedAdsManager::Awake() {
   l.onClosed = [this](AdFormat f) { OnClosed(f); };
   l.onPaid = [this](AdFormat f, const Vendors::AdNetwork::PaidValue& paid) { OnPaid(f, paid); };
 }
-
-void ScriptedAdsManager::Update() { network.Tick(); }
 
 void ScriptedAdsManager::Init() {
   AdsManager::Init();

@@ -6,7 +6,6 @@
 //   mediation                   reported with every ad step (none on the desktop)
 //   Init()                      the base Init, then the network's start; once it is up, a first
 //                               interstitial and rewarded load
-//   Update()                    lets the network deliver its due events
 //
 // Shows follow the mediation manager's rules: an interstitial shows when one is ready (and, when asked
 // with the interval, the interval has passed), else answers closed(false) and loads; a rewarded request
@@ -38,7 +37,6 @@ class ScriptedAdsManager : public AdsManager {
   void ShowAdsReward(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName) override;
 
   void Awake() override;
-  void Update() override;
 
  private:
   void OnLoaded(Vendors::AdNetwork::AdFormat format);

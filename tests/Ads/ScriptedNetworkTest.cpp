@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Vendors/AdNetwork/ScriptedNetwork.h"
+#include "Platform/Vendors/AdSim/Testing.h"
 #include "Support/EngineFixture.h"
+#include "Support/TempDataDir.h"
 
 namespace {
 
@@ -38,12 +41,9 @@ class ScriptedNetworkTest : public TestSupport::EngineTest {
       paid += v.revenue;
     };
   }
-  // Frames of 0.25 s, ticking the network after each as its owner does.
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      Engine::Runtime::Step(0.25);
-      network.Tick();
-    }
+  // Frames of 0.25 s.
+  static void Run(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::Runtime::Step(0.25);
   }
 };
 
@@ -119,6 +119,37 @@ TEST_F(ScriptedNetworkTest, ShowingWithNothingReadyOrScriptedToFailIsAShowFailur
   Run(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"show-failed Interstitial", "loaded Banner", "show-failed Banner"}));
   EXPECT_EQ(network.ShowRequests(AdFormat::Interstitial), 1);
+}
+
+// The kernel carries this network as it carries the others: each call and each answer is one line.
+TEST_F(ScriptedNetworkTest, CallsAndAnswersAreLinesOfTheAdLog) {
+  TestSupport::TempDataDir data;  // a log of this test's lines only
+  network.script(AdFormat::Rewarded).failNext = 1;
+  network.Load(AdFormat::Rewarded);
+  Run(1);
+  network.Load(AdFormat::Rewarded);
+  Run(1);
+  std::vector<std::string> lines;
+  for (const auto& line : Vendors::AdSim::Testing::ReadLog()) {
+    if (line.value("network", "") != "scripted") continue;
+    lines.push_back(line.value("kind", "") + " " + line.value("name", "") + " " + line.value("unit", "") + " " +
+                    line.value("thread", "") + " " + line["args"].value("message", "-"));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "call rewarded.Load Scripted-Rewarded main -", "callback OnAdLoadFailed Scripted-Rewarded main No fill",
+                "call rewarded.Load Scripted-Rewarded main -", "callback OnAdLoaded Scripted-Rewarded main -"}));
+}
+
+TEST_F(ScriptedNetworkTest, ANetworkGoneBeforeItsAnswersHearsNothing) {
+  auto gone = std::make_unique<ScriptedNetwork>();
+  bool heardAfter = false;
+  gone->listener.onLoaded = [&heardAfter](AdFormat) { heardAfter = true; };
+  gone->script(AdFormat::Banner).loadDelay = 0.5;
+  gone->Load(AdFormat::Banner);
+  gone.reset();
+  Run(4);
+  EXPECT_FALSE(heardAfter);
 }
 
 }  // namespace

@@ -1,18 +1,36 @@
 #include "Platform/Vendors/AdNetwork/ScriptedNetwork.h"
 
-#include <algorithm>
-
-#include "Platform/Engine/Time.h"
+#include "Platform/Vendors/AdSim/AdSim.h"
 
 namespace Vendors::AdNetwork {
+namespace {
+
+using Vendors::AdSim::Args;
+
+// The formats as the other stand-ins name them in ads.jsonl.
+std::string FormatKey(AdFormat format) {
+  switch (format) {
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
+  }
+  return "banner";
+}
+
+}  // namespace
 
 void ScriptedNetwork::Initialize() {
+  AdSim::LogCall(kNetwork, "Initialize", "");
   if (initialized_ || initializing_) return;
   initializing_ = true;
   Queue(Kind::Initialized, AdFormat::Banner, initDelay);
 }
 
 void ScriptedNetwork::Load(AdFormat format) {
+  Call("Load", format);
   FormatScript& s = script(format);
   ++loads_[Index(format)];
   bool fails = !s.fill;
@@ -24,12 +42,13 @@ void ScriptedNetwork::Load(AdFormat format) {
 }
 
 void ScriptedNetwork::Show(AdFormat format) {
+  Call("Show", format);
   const int i = Index(format);
   const FormatScript& s = script(format);
   ++shows_[i];
   const bool busy = format != AdFormat::Banner && showing_[i];
   if (busy || !ready_[i] || s.showFails) {
-    Queue(Kind::ShowFailed, format, 0);
+    Queue(Kind::ShowFailed, format, 0, 0, ready_[i] ? "Show failed" : "No ad ready");
     return;
   }
   if (format != AdFormat::Banner) ready_[i] = false;  // a full-screen ad is used up; a banner stays loaded
@@ -45,10 +64,12 @@ void ScriptedNetwork::Show(AdFormat format) {
 }
 
 void ScriptedNetwork::Hide(AdFormat format) {
+  Call("Hide", format);
   if (format == AdFormat::Banner) showing_[Index(format)] = false;
 }
 
 void ScriptedNetwork::Close(AdFormat format) {
+  Call("Close", format);
   const int i = Index(format);
   // currentShow_ 0 while showing means a close is already on its way.
   if (format == AdFormat::Banner || !showing_[i] || currentShow_[i] == 0) return;
@@ -58,30 +79,36 @@ void ScriptedNetwork::Close(AdFormat format) {
 }
 
 void ScriptedNetwork::Click(AdFormat format) {
+  Call("Click", format);
   if (showing_[Index(format)]) Queue(Kind::Clicked, format, 0);
 }
 
-void ScriptedNetwork::Tick() {
-  const uint64_t limit = nextOrder_;
-  const double now = Engine::Time::unscaledTime();
-  std::vector<Event> due;
-  auto split = std::stable_partition(queue_.begin(), queue_.end(),
-                                     [&](const Event& e) { return !(e.due <= now && e.order < limit); });
-  due.assign(split, queue_.end());
-  queue_.erase(split, queue_.end());
-  std::sort(due.begin(), due.end(),
-            [](const Event& a, const Event& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (const Event& e : due) Deliver(e);
+void ScriptedNetwork::Call(const std::string& name, AdFormat format) const {
+  AdSim::LogCall(kNetwork, FormatKey(format) + "." + name, UnitId(format));
 }
 
-void ScriptedNetwork::Queue(Kind kind, AdFormat format, double delay, uint64_t show) {
-  Event e;
-  e.due = Engine::Time::unscaledTime() + std::max(0.0, delay);
-  e.order = nextOrder_++;
-  e.kind = kind;
-  e.format = format;
-  e.show = show;
-  queue_.push_back(e);
+void ScriptedNetwork::Queue(Kind kind, AdFormat format, double delay, uint64_t show, std::string error) {
+  static const char* const kNames[] = {"OnInitialized", "OnAdLoaded",     "OnAdLoadFailed",
+                                       "OnAdDisplayed", "OnAdShowFailed", "OnAdClicked",
+                                       "OnAdRewarded",  "OnAdClosed",     "OnAdPaid"};
+  Event e{kind, format, show, std::move(error)};
+  if (kind == Kind::LoadFailed) e.error = "No fill";
+  Args args = Args::object();
+  if (!e.error.empty()) args["message"] = e.error;
+  if (kind == Kind::Paid) {
+    // The value paid is the one scripted when the ad showed.
+    e.paid = PaidValue{script(format).revenue, script(format).currency, UnitId(format)};
+    args = Args{{"revenue", e.paid.revenue}, {"currency", e.paid.currency}};
+  }
+  ++pending_;
+  // The manager of this network lives on the frame thread, and so do its answers.
+  AdSim::SetDelivery(kNetwork, AdSim::Delivery::MainThread);
+  AdSim::After(kNetwork, delay, kNames[static_cast<int>(kind)], kind == Kind::Initialized ? "" : UnitId(format),
+               std::move(args), [this, life = std::weak_ptr<bool>(life_), e = std::move(e)] {
+                 if (life.expired()) return;
+                 --pending_;
+                 Deliver(e);
+               });
 }
 
 std::string ScriptedNetwork::UnitId(AdFormat format) const {
@@ -104,13 +131,13 @@ void ScriptedNetwork::Deliver(const Event& e) {
       if (listener.onLoaded) listener.onLoaded(e.format);
       break;
     case Kind::LoadFailed:
-      if (listener.onLoadFailed) listener.onLoadFailed(e.format, "No fill");
+      if (listener.onLoadFailed) listener.onLoadFailed(e.format, e.error);
       break;
     case Kind::Displayed:
       if (listener.onDisplayed) listener.onDisplayed(e.format);
       break;
     case Kind::ShowFailed:
-      if (listener.onShowFailed) listener.onShowFailed(e.format, ready_[i] ? "Show failed" : "No ad ready");
+      if (listener.onShowFailed) listener.onShowFailed(e.format, e.error);
       break;
     case Kind::Clicked:
       if (listener.onClicked) listener.onClicked(e.format);
@@ -124,8 +151,7 @@ void ScriptedNetwork::Deliver(const Event& e) {
       if (listener.onClosed) listener.onClosed(e.format);
       break;
     case Kind::Paid:
-      if (listener.onPaid)
-        listener.onPaid(e.format, PaidValue{script(e.format).revenue, script(e.format).currency, UnitId(e.format)});
+      if (listener.onPaid) listener.onPaid(e.format, e.paid);
       break;
   }
 }

@@ -1,34 +1,37 @@
 #pragma once
 // ScriptedNetwork — an ad network that does what it is told: each format fills or fails its loads, after
 // a delay, pays for its impressions and grants the reward or not. On the desktop the game shows simulated
-// panels in place of network ads; this network is what the ad managers are tested against.
+// panels in place of network ads; this network is what the ad managers are tested against. It runs on the
+// ad simulation kernel (AdSim) as network "scripted": the kernel times and delivers its answers, on the
+// frame thread, and writes each call and answer to ads.jsonl like those of the other stand-ins.
 //
 //   Initialize()                 the SDK start: onInitialized after initDelay real seconds
 //   Load(format)                 one load request; onLoaded or onLoadFailed after the format's loadDelay
 //   IsReady(format)              a filled ad waits to be shown (a banner: loaded)
-//   Show(format)                 shows the waiting ad: onDisplayed (and onPaid when the script pays) at the
-//                                next Tick; then, when closeAfter ≥ 0, onRewarded (rewarded ads scripted to
-//                                reward) and onClosed that many real seconds later. With nothing waiting,
+//   Show(format)                 shows the waiting ad: onDisplayed (and onPaid when the script pays) in the
+//                                next frame; then, when closeAfter >= 0, onRewarded (rewarded ads scripted
+//                                to reward) and onClosed that many real seconds later. With nothing waiting,
 //                                or scripted to fail, onShowFailed. The shown ad is used up (banners stay)
 //   Hide(format)                 a banner leaves the screen (no event); other formats: nothing
 //   Close(format)                the ad on screen closes now: onRewarded first when scripted, then onClosed
 //   Click(format)                the player taps the ad on screen: onClicked
-//   Tick()                       delivers every event that is due and was queued before this call, in the
-//                                order queued; the owner calls it once a frame. Events never arrive inside
-//                                the call that caused them, as with a real SDK
 //   script(format)               what the format does (FormatScript); change it at any time
 //   LoadRequests(format), ShowRequests(format), Showing(format), PendingEvents()
 //
-// Times are the engine's unscaled (real) seconds, so a paused game does not hold an ad back.
+// Answers come in the first frame whose unscaled time reaches them, in the order asked, never inside the
+// call that caused them, as with a real SDK; a destroyed network hears nothing more. ads.jsonl names each
+// ad by its unit, networkName + "-" + the format ("Scripted-Interstitial").
 // Frame thread only. Listener callbacks may call back into the network.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "Platform/Engine/Json.h"
 
 namespace Vendors::AdNetwork {
+
+inline constexpr const char* kNetwork = "scripted";  // its name in ads.jsonl
 
 #define VENDORS_AD_NETWORK_FORMAT_VALUES(X) X(Banner, 0) X(Interstitial, 1) X(Rewarded, 2)
 THRUMBO_ENUM(AdFormat, int, VENDORS_AD_NETWORK_FORMAT_VALUES)
@@ -68,6 +71,10 @@ class ScriptedNetwork {
   double initDelay = 0;                  // real seconds from Initialize to onInitialized
   Listener listener;
 
+  ScriptedNetwork() = default;
+  ScriptedNetwork(const ScriptedNetwork&) = delete;
+  ScriptedNetwork& operator=(const ScriptedNetwork&) = delete;
+
   FormatScript& script(AdFormat format) { return scripts_[Index(format)]; }
   const FormatScript& script(AdFormat format) const { return scripts_[Index(format)]; }
 
@@ -81,26 +88,25 @@ class ScriptedNetwork {
   void Close(AdFormat format);
   void Click(AdFormat format);
 
-  void Tick();
-
   int LoadRequests(AdFormat format) const { return loads_[Index(format)]; }
   int ShowRequests(AdFormat format) const { return shows_[Index(format)]; }
   bool Showing(AdFormat format) const { return showing_[Index(format)]; }
-  int PendingEvents() const { return static_cast<int>(queue_.size()); }
+  int PendingEvents() const { return pending_; }
 
  private:
   enum class Kind { Initialized, Loaded, LoadFailed, Displayed, ShowFailed, Clicked, Rewarded, Closed, Paid };
   struct Event {
-    double due = 0;
-    uint64_t order = 0;
     Kind kind = Kind::Initialized;
     AdFormat format = AdFormat::Banner;
     uint64_t show = 0;  // the show an automatic close belongs to (0: not tied to one)
+    std::string error;  // load and show failures
+    PaidValue paid;
   };
 
   static int Index(AdFormat format) { return static_cast<int>(format); }
-  void Queue(Kind kind, AdFormat format, double delay, uint64_t show = 0);
+  void Queue(Kind kind, AdFormat format, double delay, uint64_t show = 0, std::string error = "");
   void Deliver(const Event& event);
+  void Call(const std::string& name, AdFormat format) const;
   std::string UnitId(AdFormat format) const;
 
   FormatScript scripts_[3];
@@ -111,9 +117,9 @@ class ScriptedNetwork {
   int shows_[3] = {0, 0, 0};
   bool initialized_ = false;
   bool initializing_ = false;
-  uint64_t nextOrder_ = 1;
   uint64_t nextShow_ = 1;
-  std::vector<Event> queue_;
+  int pending_ = 0;
+  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);  // answers queued in the kernel check it
 };
 
 }  // namespace Vendors::AdNetwork

@@ -1,7 +1,9 @@
 #pragma once
-// AdSim — the one simulation kernel under every ad network stand-in (AdMob, LevelPlay). A stand-in says
-// what was asked of it; the kernel decides from the script (AdScript.h) what the network answers and when,
-// delivers the answers on the thread the network uses, draws its ads, and writes everything to ads.jsonl.
+// AdSim — the one simulation kernel under every ad network stand-in (AdMob, LevelPlay, and the scripted
+// network behind the default simulated mode). A stand-in says what was asked of it; the kernel decides from
+// the script (AdScript.h) what the network answers and when, delivers the answers on the thread the network
+// uses, draws its ads, and writes everything to ads.jsonl. (The scripted network keeps its own script and
+// draws nothing: the facade's simulated panels stand for its ads.)
 //
 //   LogCall(network, name, unit, args)     one "call" line: the game asked the network for something
 //   After(network, seconds, name, unit, args, fn)
