@@ -17,27 +17,11 @@ namespace {
 using Korvel::FirebaseService::FirebaseRemote;
 namespace AdMob = Vendors::AdMob;
 
-API* Facade() {
-  if (API::IsInstanceValid()) return API::Instance();
-  return Engine::FindObjectOfType<API>() ? API::Instance() : nullptr;
-}
-
-FirebaseRemote* Remote() {
-  if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance();
-  return Engine::FindObjectOfType<FirebaseRemote>() ? FirebaseRemote::Instance() : nullptr;
-}
-
 bool RemoteIn() { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }
 
 bool ShowAppOpenSplash() {
-  FirebaseRemote* remote = Remote();
+  FirebaseRemote* remote = AdsManager::Remote();
   return remote && remote->GetApiInfor().ShowAppOpenSplash;
-}
-
-void Answer(AdCallback& stored, bool value) {
-  AdCallback answer = std::move(stored);
-  stored = nullptr;
-  answer(value);
 }
 
 void Error(const std::string& text) { AdsManager::AdsLog(text, LogType::Error); }
@@ -349,29 +333,11 @@ bool AdmobManager::IsInterAdReady(bool withInterval) const {
 
 void AdmobManager::ShowAdsInterstitial(AdCallback callback, AdCallback displayedCallback, LocationTracking interPlaceID,
                                        const TrackingParams& addingTracking, bool showWithInterval) {
-  mInterstitialAdCallback = std::move(callback);
-  mInterstitialAdDisplayedCallback = std::move(displayedCallback);
-  mInterPlaceID = interPlaceID;
-  interDictTracking = addingTracking;
-  showInterWithInterval = showWithInterval;
+  KeepInterRequest(std::move(callback), std::move(displayedCallback), interPlaceID, addingTracking, showWithInterval);
   Track(AdFormatTracking::interstitial, AdState::RequestShow, AdMediation::admob, "None");
-  API* api = Facade();
-  if (IsInterAdReady(showWithInterval) && api) {
-    std::shared_ptr<AdMob::InterstitialAd> ad = interstitial;
-    api->ShowLoading(
-        [this, life = life(), ad, api] {
-          if (!life->alive) return;
-          Answer(mInterstitialAdDisplayedCallback, true);
-          ad->Show();
-          api->ActiveLoading(false, API::kLoadingText);
-        },
-        0);
-    return;
-  }
-  Answer(mInterstitialAdDisplayedCallback, false);
-  Answer(mInterstitialAdCallback, false);
-  interstitialAdShowing = false;
-  LoadInterstitial();
+  std::shared_ptr<AdMob::InterstitialAd> ad = interstitial;
+  if (IsInterAdReady(showWithInterval) && ShowInterBehindLoading(0, [ad] { ad->Show(); })) return;
+  AnswerInterUnavailable();
 }
 
 // ---- rewarded ----
@@ -430,25 +396,14 @@ bool AdmobManager::IsRewardAdReady() const {
 }
 
 void AdmobManager::ShowAdsReward(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName) {
-  mHaveRewarded = false;
-  mRewardedAdCallback = std::move(callback);
-  mRewardedAdDisplayedCallback = std::move(displayedCallBack);
-  mRewardPlaceID = buttonName;
-  const GameModeName mode =
-      TrackingManagerCustom::RunningGameMode ? TrackingManagerCustom::RunningGameMode() : GameModeName::none;
-  TrackingManagerCustom::TrackingAd(AdFormatTracking::rewarded, AdState::RequestShow, AdMediation::admob, 0.0, "None",
-                                    mode, buttonName);
+  KeepRewardRequest(std::move(callback), std::move(displayedCallBack), buttonName, AdMediation::admob);
   if (IsRewardAdReady()) {
     Answer(mRewardedAdDisplayedCallback, true);
     rewardedAd->Show(hop_.Wrap(std::function<void(const AdMob::Reward&)>(
         [this](const AdMob::Reward&) { RewardAdRewardedEvent(AdMediation::admob, "admob"); })));
     return;
   }
-  Answer(mRewardedAdDisplayedCallback, false);
-  Answer(mRewardedAdCallback, false);
-  rewardAdShowing = false;
-  LoadRewardAd();
-  EventDispatcher::PostEvent(EventID::ShowToast, this, {std::string(kRewardUnavailable)});
+  AnswerRewardUnavailable(kRewardUnavailable);
 }
 
 // ---- app-open ----

@@ -9,17 +9,74 @@
 #include "Platform/Engine/Time.h"
 
 namespace Korvel::Ads {
-namespace {
 
 using Korvel::FirebaseService::FirebaseRemote;
 
-// The facade, without a "is Null" line: managers ask it from their per-frame paths.
-API* Facade() {
+API* AdsManager::Facade() {
   if (API::IsInstanceValid()) return API::Instance();
   return Engine::FindObjectOfType<API>() ? API::Instance() : nullptr;
 }
 
-}  // namespace
+FirebaseRemote* AdsManager::Remote() {
+  if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance();
+  return Engine::FindObjectOfType<FirebaseRemote>() ? FirebaseRemote::Instance() : nullptr;
+}
+
+void AdsManager::Answer(AdCallback& stored, bool value) {
+  AdCallback answer = std::move(stored);
+  stored = nullptr;
+  answer(value);
+}
+
+void AdsManager::KeepInterRequest(AdCallback callback, AdCallback displayedCallBack, LocationTracking interPlaceID,
+                                  const TrackingParams& addingTracking, bool showWithInterval) {
+  mInterstitialAdCallback = std::move(callback);
+  mInterstitialAdDisplayedCallback = std::move(displayedCallBack);
+  mInterPlaceID = interPlaceID;
+  interDictTracking = addingTracking;
+  showInterWithInterval = showWithInterval;
+}
+
+bool AdsManager::ShowInterBehindLoading(float seconds, std::function<void()> show) {
+  API* api = Facade();
+  if (!api) return false;
+  api->ShowLoading(
+      [this, life = life(), api, show = std::move(show)] {
+        if (!life->alive) return;
+        Answer(mInterstitialAdDisplayedCallback, true);
+        show();
+        api->ActiveLoading(false, API::kLoadingText);
+      },
+      seconds);
+  return true;
+}
+
+void AdsManager::AnswerInterUnavailable() {
+  Answer(mInterstitialAdDisplayedCallback, false);
+  Answer(mInterstitialAdCallback, false);
+  interstitialAdShowing = false;
+  LoadInterstitial();
+}
+
+void AdsManager::KeepRewardRequest(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName,
+                                   AdMediation mediation) {
+  mHaveRewarded = false;
+  mRewardedAdCallback = std::move(callback);
+  mRewardedAdDisplayedCallback = std::move(displayedCallBack);
+  mRewardPlaceID = buttonName;
+  const GameModeName mode =
+      TrackingManagerCustom::RunningGameMode ? TrackingManagerCustom::RunningGameMode() : GameModeName::none;
+  TrackingManagerCustom::TrackingAd(AdFormatTracking::rewarded, AdState::RequestShow, mediation, 0.0, "None", mode,
+                                    buttonName);
+}
+
+void AdsManager::AnswerRewardUnavailable(const std::string& toast) {
+  Answer(mRewardedAdDisplayedCallback, false);
+  Answer(mRewardedAdCallback, false);
+  rewardAdShowing = false;
+  LoadRewardAd();
+  EventDispatcher::PostEvent(EventID::ShowToast, this, {toast});
+}
 
 double AdsManager::Now() { return Engine::Time::unscaledTime(); }
 
@@ -50,10 +107,7 @@ void AdsManager::Init() {
 
 Engine::Routine AdsManager::WaitFirebase() {
   co_await Engine::WaitUntil{[] { return FirebaseRemote::IsFirebaseGetDataCompleted.load(std::memory_order_acquire); }};
-  FirebaseRemote* remote = FirebaseRemote::IsInstanceValid() || Engine::FindObjectOfType<FirebaseRemote>()
-                               ? FirebaseRemote::Instance()
-                               : nullptr;
-  if (remote) interstitialInterval = remote->GetApiInfor().InterstitialInterval;
+  if (FirebaseRemote* remote = Remote()) interstitialInterval = remote->GetApiInfor().InterstitialInterval;
   // The first interstitial of a run is still allowed at once.
   _lastTimeShowInterstitial = Now() - interstitialInterval;
 }
@@ -179,14 +233,6 @@ void AdsManager::ShowAdsReward(AdCallback callback, AdCallback displayedCallBack
 
 // ---- network events ----
 
-namespace {
-void Deliver(AdCallback& stored, bool value) {
-  AdCallback answer = std::move(stored);
-  stored = nullptr;
-  answer(value);
-}
-}  // namespace
-
 void AdsManager::BannerAdLoadedEvent(AdMediation, const std::string&) {
   Track(AdFormatTracking::banner, AdState::Loaded, AdMediation::ironSource, "None");
   retryAttemptBanner = 0;
@@ -242,8 +288,8 @@ void AdsManager::InterAdImpressionEvent(AdMediation mediation, const std::string
 void AdsManager::InterAdShowFailEvent(AdMediation mediation, const std::string& network) {
   Track(AdFormatTracking::interstitial, AdState::ShowFailed, mediation, network);
   // The game flow goes on: a failed interstitial closes as if it had been seen.
-  Deliver(mInterstitialAdDisplayedCallback, false);
-  Deliver(mInterstitialAdCallback, true);
+  Answer(mInterstitialAdDisplayedCallback, false);
+  Answer(mInterstitialAdCallback, true);
   interstitialAdShowing = false;
   interAdsLoading = false;
   LoadInterstitial();
@@ -256,7 +302,7 @@ void AdsManager::InterAdClickEvent(AdMediation mediation, const std::string& net
 void AdsManager::InterAdCloseEvent(AdMediation mediation, const std::string& network) {
   Track(AdFormatTracking::interstitial, AdState::Close, mediation, network);
   interstitialAdShowing = false;
-  Deliver(mInterstitialAdCallback, true);
+  Answer(mInterstitialAdCallback, true);
   interAdsLoading = false;
   retryAttemptInter = 0;
   LoadInterstitial();
@@ -282,8 +328,8 @@ void AdsManager::RewardAdImpressionEvent(AdMediation mediation, const std::strin
 void AdsManager::RewardAdShowFailedEvent(AdMediation mediation, const std::string& network) {
   Track(AdFormatTracking::rewarded, AdState::ShowFailed, mediation, network);
   rewardAdShowing = false;
-  Deliver(mRewardedAdDisplayedCallback, false);
-  Deliver(mRewardedAdCallback, false);
+  Answer(mRewardedAdDisplayedCallback, false);
+  Answer(mRewardedAdCallback, false);
   rewardedAdsLoading = false;
   LoadRewardAd();
 }
@@ -299,7 +345,7 @@ void AdsManager::RewardAdClickedEvent(AdMediation mediation, const std::string& 
 
 void AdsManager::RewardAdCloseEvent(AdMediation mediation, const std::string& network) {
   Track(AdFormatTracking::rewarded, AdState::Close, mediation, network);
-  Deliver(mRewardedAdCallback, mHaveRewarded);
+  Answer(mRewardedAdCallback, mHaveRewarded);
   rewardAdShowing = false;
   retryAttemptReward = 0;
   rewardedAdsLoading = false;

@@ -22,6 +22,7 @@
 // one (format, state, mediation, network) step to analytics before it changes state.
 //
 // Frame thread only; network events arrive on it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@
 #include "Ads/KorvelSettings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
+
+class API;
+namespace Korvel::FirebaseService {
+class FirebaseRemote;
+}
 
 namespace Korvel::Ads {
 
@@ -144,11 +150,32 @@ class AdsManager : public Engine::Component {
 
   static void AdsLog(const std::string& logContent, LogType maxLogType = LogType::Debug);
 
+  // The facade and the remote store, or null, without an "is Null" line: managers ask from per-frame paths.
+  static API* Facade();
+  static Korvel::FirebaseService::FirebaseRemote* Remote();
+
  protected:
   // One ad life-cycle step to the analytics facade.
   void Track(AdFormatTracking format, AdState state, AdMediation mediation, const std::string& network,
              ButtonName button = ButtonName::None) const;
   static double Now();
+  // Delivers a stored callback once and clears it, so a later answer finds nothing to call.
+  static void Answer(AdCallback& stored, bool value);
+
+  // The steps of a show request the network managers take alike.
+  // Keeps an interstitial request (callbacks, placement, tracking map, interval choice).
+  void KeepInterRequest(AdCallback callback, AdCallback displayedCallBack, LocationTracking interPlaceID,
+                        const TrackingParams& addingTracking, bool showWithInterval);
+  // The facade's loading overlay for `seconds` real seconds, then displayed(true), show(), the overlay
+  // hidden; show() does not run once this manager is gone. False (nothing done) without a facade.
+  bool ShowInterBehindLoading(float seconds, std::function<void()> show);
+  // No interstitial to show: displayed(false), closed(false), not showing, and a new load.
+  void AnswerInterUnavailable();
+  // Keeps a rewarded request and reports it (with the running game mode and the button).
+  void KeepRewardRequest(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName,
+                         AdMediation mediation);
+  // No rewarded ad to show: displayed(false), closed(false), not showing, a new load, and the toast.
+  void AnswerRewardUnavailable(const std::string& toast);
 };
 
 }  // namespace Korvel::Ads

@@ -19,22 +19,6 @@ namespace {
 using Korvel::FirebaseService::FirebaseRemote;
 namespace LP = Vendors::LevelPlay;
 
-API* Facade() {
-  if (API::IsInstanceValid()) return API::Instance();
-  return Engine::FindObjectOfType<API>() ? API::Instance() : nullptr;
-}
-
-FirebaseRemote* Remote() {
-  if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance();
-  return Engine::FindObjectOfType<FirebaseRemote>() ? FirebaseRemote::Instance() : nullptr;
-}
-
-void Answer(AdCallback& stored, bool value) {
-  AdCallback answer = std::move(stored);
-  stored = nullptr;
-  answer(value);
-}
-
 void Error(const std::string& text) { AdsManager::AdsLog(text, LogType::Error); }
 
 std::string FirstId(const std::vector<AdsInterIdsGroup>& groups) {
@@ -292,28 +276,14 @@ void IronScrManager::ShowAdsInterstitial(AdCallback callback, AdCallback display
                                          LocationTracking interPlaceID, const TrackingParams& addingTracking,
                                          bool showWithInterval) {
   interstitialAdShowing = true;
-  mInterstitialAdCallback = std::move(callback);
-  mInterstitialAdDisplayedCallback = std::move(displayedCallback);
-  mInterPlaceID = interPlaceID;
-  interDictTracking = addingTracking;
-  showInterWithInterval = showWithInterval;
+  KeepInterRequest(std::move(callback), std::move(displayedCallback), interPlaceID, addingTracking, showWithInterval);
   Track(AdFormatTracking::interstitial, AdState::RequestShow, AdMediation::ironSource, "None");
   API* api = Facade();
-  if (IsInterAdReady(showWithInterval) && api) {
-    api->ShowLoading(
-        [this, life = life(), api] {
-          if (!life->alive) return;
-          Answer(mInterstitialAdDisplayedCallback, true);
-          if (interstitialAd) interstitialAd->ShowAd();
-          api->ActiveLoading(false, API::kLoadingText);
-        },
-        api->apiInfo.TimeLoading);
+  if (IsInterAdReady(showWithInterval) && api && ShowInterBehindLoading(api->apiInfo.TimeLoading, [this] {
+        if (interstitialAd) interstitialAd->ShowAd();
+      }))
     return;
-  }
-  Answer(mInterstitialAdDisplayedCallback, false);
-  Answer(mInterstitialAdCallback, false);
-  interstitialAdShowing = false;
-  LoadInterstitial();
+  AnswerInterUnavailable();
 }
 
 // ---- rewarded ----
@@ -334,25 +304,14 @@ void IronScrManager::LoadRewardAdInit() {
 }
 
 void IronScrManager::ShowAdsReward(AdCallback callback, AdCallback displayedCallBack, ButtonName buttonName) {
-  mHaveRewarded = false;
   rewardAdShowing = true;
-  mRewardedAdCallback = std::move(callback);
-  mRewardedAdDisplayedCallback = std::move(displayedCallBack);
-  mRewardPlaceID = buttonName;
-  const GameModeName mode =
-      TrackingManagerCustom::RunningGameMode ? TrackingManagerCustom::RunningGameMode() : GameModeName::none;
-  TrackingManagerCustom::TrackingAd(AdFormatTracking::rewarded, AdState::RequestShow, AdMediation::ironSource, 0.0,
-                                    "None", mode, buttonName);
+  KeepRewardRequest(std::move(callback), std::move(displayedCallBack), buttonName, AdMediation::ironSource);
   if (IsRewardAdReady()) {
     Answer(mRewardedAdDisplayedCallback, true);
     rewardedAd->ShowAd();
     return;
   }
-  Answer(mRewardedAdDisplayedCallback, false);
-  Answer(mRewardedAdCallback, false);
-  rewardAdShowing = false;
-  LoadRewardAd();
-  EventDispatcher::PostEvent(EventID::ShowToast, this, {std::string(kRewardUnavailable)});
+  AnswerRewardUnavailable(kRewardUnavailable);
 }
 
 // ---- revenue ----

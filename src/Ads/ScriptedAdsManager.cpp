@@ -22,12 +22,6 @@ AdFormatTracking TrackingFormat(AdFormat format) {
   return AdFormatTracking::none;
 }
 
-void Answer(AdCallback& stored, bool value) {
-  AdCallback answer = std::move(stored);
-  stored = nullptr;
-  answer(value);
-}
-
 }  // namespace
 
 void ScriptedAdsManager::Awake() {

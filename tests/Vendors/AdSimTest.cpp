@@ -207,4 +207,31 @@ TEST_F(AdSimTest, AnswersComeOnTheNetworksThread) {
   }
 }
 
+// A banner object's strip is up only while the banner is both loaded and not hidden, and never after it
+// is destroyed, whichever order the answers and the calls come in.
+TEST_F(AdSimTest, ABannerStripIsUpWhileLoadedAndNotHidden) {
+  struct Case {
+    const char* steps;  // l: filled, f: load failed (the strip stays as it was), s: Show, h: Hide, d: Destroy
+    bool visibleAtStart;
+    bool up;
+  };
+  const std::vector<Case> cases = {
+      {"l", true, true},   {"", true, false},   {"l", false, false},  {"ls", false, true}, {"hl", true, false},
+      {"hls", true, true}, {"lh", true, false}, {"lds", true, false}, {"dl", true, false}, {"lhfs", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    Sim::Testing::Reset();
+    Sim::BannerStrip strip("levelplay", "unit-b", false, 136, c.visibleAtStart);
+    for (const char* p = c.steps; *p; ++p) {
+      if (*p == 'l') strip.Loaded(true);
+      if (*p == 'f') strip.Loaded(false);
+      if (*p == 's') strip.Show();
+      if (*p == 'h') strip.Hide();
+      if (*p == 'd') strip.Destroy();
+    }
+    EXPECT_EQ(Sim::BannerShowing("levelplay"), c.up);
+  }
+}
+
 }  // namespace

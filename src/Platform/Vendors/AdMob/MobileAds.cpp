@@ -205,14 +205,16 @@ void AppOpenAd::Show() { ShowWith(nullptr); }
 // ---- banner ----
 
 struct BannerView::State {
-  std::atomic<bool> destroyed{false};
-  std::atomic<bool> loaded{false};
-  std::atomic<bool> visible{true};  // a loaded banner shows unless hidden
+  State(const std::string& unit, bool top) : strip(kNetwork, unit, top, kStripHeight) {}
+  AdSim::BannerStrip strip;  // a loaded banner shows unless hidden
   BannerView* view = nullptr;
 };
 
 BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
-    : unit_(std::move(unit)), size_(size), position_(position), state_(std::make_shared<State>()) {
+    : unit_(std::move(unit)),
+      size_(size),
+      position_(position),
+      state_(std::make_shared<State>(unit_, position == AdPosition::Top)) {
   state_->view = this;
   AdSim::LogCall(kNetwork, "BannerView.Create", unit_,
                  Args{{"width", size.width},
@@ -224,17 +226,15 @@ BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
 BannerView::~BannerView() { Destroy(); }
 
 void BannerView::LoadAd(const AdRequest&) {
-  if (state_->destroyed) return;
+  if (state_->strip.destroyed()) return;
   AdSim::LogCall(kNetwork, "BannerView.LoadAd", unit_);
   std::shared_ptr<State> state = state_;
-  const bool top = position_ == AdPosition::Top;
   const std::string unit = unit_;
   AdSim::Load(kNetwork, "banner", unit_,
               {"OnBannerAdLoaded", "OnBannerAdLoadFailed",
-               [state, top, unit] {
-                 if (state->destroyed) return;
-                 state->loaded = true;
-                 if (state->visible) AdSim::ShowBanner(kNetwork, unit, top, kStripHeight);
+               [state, unit] {
+                 if (state->strip.destroyed()) return;
+                 state->strip.Loaded(true);
                  BannerView* view = state->view;
                  if (view->OnBannerAdLoaded) view->OnBannerAdLoaded();
                  const AdSim::UnitScript s = AdSim::Script(kNetwork, "banner", unit);
@@ -242,35 +242,31 @@ void BannerView::LoadAd(const AdRequest&) {
                  AdSim::After(kNetwork, 0, "OnAdPaid", unit,
                               Args{{"micros", s.payMicros}, {"currency", s.currency}, {"precision", s.precision}},
                               [state, s] {
-                                if (!state->destroyed && state->view->OnAdPaid)
+                                if (!state->strip.destroyed() && state->view->OnAdPaid)
                                   state->view->OnAdPaid(AdValue{s.payMicros, s.currency, s.precision});
                               });
                },
                [state](int code, const std::string& message) {
-                 if (state->destroyed) return;
-                 state->loaded = false;
+                 if (state->strip.destroyed()) return;
+                 state->strip.Loaded(false);
                  if (state->view->OnBannerAdLoadFailed) state->view->OnBannerAdLoadFailed({code, message});
                }});
 }
 
 void BannerView::Show() {
-  if (state_->destroyed) return;
+  if (state_->strip.destroyed()) return;
   AdSim::LogCall(kNetwork, "BannerView.Show", unit_);
-  state_->visible = true;
-  if (state_->loaded) AdSim::ShowBanner(kNetwork, unit_, position_ == AdPosition::Top, kStripHeight);
+  state_->strip.Show();
 }
 
 void BannerView::Hide() {
-  if (state_->destroyed) return;
+  if (state_->strip.destroyed()) return;
   AdSim::LogCall(kNetwork, "BannerView.Hide", unit_);
-  state_->visible = false;
-  AdSim::HideBanner(kNetwork);
+  state_->strip.Hide();
 }
 
 void BannerView::Destroy() {
-  if (state_->destroyed.exchange(true)) return;
-  AdSim::LogCall(kNetwork, "BannerView.Destroy", unit_);
-  AdSim::HideBanner(kNetwork);
+  if (state_->strip.Destroy()) AdSim::LogCall(kNetwork, "BannerView.Destroy", unit_);
 }
 
 }  // namespace Vendors::AdMob

@@ -637,6 +637,32 @@ bool BannerShowing(const std::string& network) {
   return it != K().strips.end() && it->second.shown;
 }
 
+BannerStrip::BannerStrip(std::string network, std::string unit, bool top, float height, bool visible)
+    : network_(std::move(network)), unit_(std::move(unit)), top_(top), height_(height), visible_(visible) {}
+
+void BannerStrip::Loaded(bool filled) {
+  loaded_ = filled;
+  if (filled && visible_ && !destroyed_) ShowBanner(network_, unit_, top_, height_);
+}
+
+void BannerStrip::Show() {
+  if (destroyed_) return;
+  visible_ = true;
+  if (loaded_) ShowBanner(network_, unit_, top_, height_);
+}
+
+void BannerStrip::Hide() {
+  if (destroyed_) return;
+  visible_ = false;
+  HideBanner(network_);
+}
+
+bool BannerStrip::Destroy() {
+  if (destroyed_.exchange(true)) return false;
+  HideBanner(network_);
+  return true;
+}
+
 // ---- tests ----
 namespace Testing {
 

@@ -23,6 +23,7 @@
 //                                          watched) covers the screen on the top overlay canvas; the
 //                                          player's close (or the scripted automatic one) ends it
 //   ShowBanner(network, unit, top, height) / HideBanner(network)   the banner strip of a network
+//   BannerStrip(network, unit, top, height)   a banner object's strip: up while loaded and not hidden
 //   FullScreenShowing(), BannerShowing(network)
 //
 //   Script(network, format, unit), InitOf(network)   the script in force (defaults where none)
@@ -34,6 +35,7 @@
 // "callback"), "name", "unit", "args", "thread" ("main" or "sdk")}.
 // Threads: calls come from the frame thread (calls from the SDK or plugin thread are logged and served too);
 // the frame waits for those threads to finish each frame's answers (lockstep), so runs are repeatable.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -87,6 +89,26 @@ bool FullScreenShowing();
 void ShowBanner(const std::string& network, const std::string& unit, bool top, float height);
 void HideBanner(const std::string& network);
 bool BannerShowing(const std::string& network);
+
+// A stand-in's banner object as the kernel draws it: its strip is up while the banner is loaded and not
+// hidden, and gone for good once it is destroyed. Any thread.
+class BannerStrip {
+ public:
+  BannerStrip(std::string network, std::string unit, bool top, float height, bool visible = true);
+  void Loaded(bool filled);  // a load's answer: a fill puts the strip up when visible; a failure leaves it
+  void Show();               // visible again: the strip is up when loaded
+  void Hide();
+  bool Destroy();  // false when it already was
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  bool destroyed() const { return destroyed_; }
+
+ private:
+  std::string network_, unit_;
+  bool top_;
+  float height_;
+  std::atomic<bool> loaded_{false}, visible_, destroyed_{false};
+};
 
 UnitScript Script(const std::string& network, const std::string& format, const std::string& unit);
 InitScript InitOf(const std::string& network);

@@ -80,7 +80,7 @@ struct LevelPlayAd::State {
   bool destroyed = false;
   bool ready = false;
   bool loading = false;
-  bool visible = true;
+  std::unique_ptr<AdSim::BannerStrip> strip;  // banners only
   LevelPlayAd* owner = nullptr;
 };
 
@@ -101,7 +101,7 @@ void LevelPlayAd::DestroyAd() {
   if (state_->destroyed) return;
   AdSim::LogCall(kNetwork, format_ + ".DestroyAd", unit_);
   state_->destroyed = true;
-  if (format_ == "banner") AdSim::HideBanner(kNetwork);
+  if (state_->strip) state_->strip->Destroy();
 }
 
 void LevelPlayAd::LoadAd() {
@@ -117,14 +117,9 @@ void LevelPlayAd::LoadAd() {
                  state->loading = false;
                  state->ready = true;
                  LevelPlayAd* ad = state->owner;
-                 if (format == "banner") {
-                   auto* banner = static_cast<LevelPlayBannerAd*>(ad);
-                   if (state->visible)
-                     AdSim::ShowBanner(kNetwork, unit, banner->position() == LevelPlayBannerPosition::TopCenter,
-                                       LevelPlayBannerAd::kStripHeight);
-                 }
+                 if (state->strip) state->strip->Loaded(true);
                  if (ad->OnAdLoaded) ad->OnAdLoaded(LevelPlayAdInfo{unit, FormatText(format)});
-                 if (format != "banner" || !state->visible) return;
+                 if (!state->strip || !state->strip->visible()) return;
                  // A banner on screen is an impression: displayed, then paid.
                  const AdSim::UnitScript s = AdSim::Script(kNetwork, format, unit);
                  AdSim::After(kNetwork, 0, "OnAdDisplayed", unit, Args::object(), [state, unit] {
@@ -144,6 +139,7 @@ void LevelPlayAd::LoadAd() {
                  if (state->destroyed || !state->owner) return;
                  state->loading = false;
                  state->ready = false;
+                 if (state->strip) state->strip->Loaded(false);
                  if (state->owner->OnAdLoadFailed) state->owner->OnAdLoadFailed(LevelPlayAdError{code, message});
                }});
 }
@@ -219,7 +215,8 @@ void LevelPlayRewardedAd::ShowAd(const std::string& placement) {
 LevelPlayBannerAd::LevelPlayBannerAd(std::string unit, LevelPlayAdSize size, LevelPlayBannerPosition position,
                                      std::string placement, bool displayOnLoad, bool respectSafeArea)
     : LevelPlayAd("banner", std::move(unit)), position_(position), displayOnLoad_(displayOnLoad) {
-  state_->visible = displayOnLoad;
+  state_->strip = std::make_unique<AdSim::BannerStrip>(kNetwork, unit_, position == LevelPlayBannerPosition::TopCenter,
+                                                       kStripHeight, displayOnLoad);
   AdSim::LogCall(kNetwork, "banner.Configure", unit_,
                  Args{{"width", size.width},
                       {"height", size.height},
@@ -233,15 +230,13 @@ LevelPlayBannerAd::LevelPlayBannerAd(std::string unit, LevelPlayAdSize size, Lev
 void LevelPlayBannerAd::ShowAd() {
   if (state_->destroyed) return;
   AdSim::LogCall(kNetwork, "banner.ShowAd", unit_);
-  state_->visible = true;
-  if (state_->ready) AdSim::ShowBanner(kNetwork, unit_, position_ == LevelPlayBannerPosition::TopCenter, kStripHeight);
+  state_->strip->Show();
 }
 
 void LevelPlayBannerAd::HideAd() {
   if (state_->destroyed) return;
   AdSim::LogCall(kNetwork, "banner.HideAd", unit_);
-  state_->visible = false;
-  AdSim::HideBanner(kNetwork);
+  state_->strip->Hide();
 }
 
 }  // namespace Vendors::LevelPlay
