@@ -6,7 +6,14 @@
 #include "Ads/IronScrManager.h"
 #include "Analytics/Sdk/AdjustInitializer.h"
 #include "NetworksFixture.h"
+#include "Platform/Engine/Find.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Input.h"
+#include "Platform/UI/RectTransform.h"
 #include "Startup/ConsentDecision.h"
 
 namespace AdsTests {
@@ -186,6 +193,87 @@ TEST_F(IronSourceTest, ARewardedRequestWithNothingReadyClosesFalseWithTheToast) 
   api->ShowReward(none.Callback(), Button::BtnSelectBeatAd);
   EXPECT_EQ(none.values, std::vector<bool>{false});
   EXPECT_EQ(toasts, std::vector<std::string>{IronScrManager::kRewardUnavailable});
+}
+
+// The centre of an object's rectangle on the screen, where a pointer presses it.
+Engine::Vec2 CentreOf(Engine::GameObject* go) {
+  Engine::Vec2 c[4];
+  go->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+  return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+void Click(Engine::Vec2 at) {
+  Engine::Input::QueuePointer(Engine::PointerAction::Down, Engine::Input::kMousePointer, at);
+  Engine::Input::QueuePointer(Engine::PointerAction::Up, Engine::Input::kMousePointer, at);
+}
+
+// In a window the player ends a network's ad with the pointer on its close button, once the countdown is
+// over; until then no press reaches the game below.
+TEST_F(IronSourceTest, InAWindowThePlayerClosesTheAdWithThePointer) {
+  AdjustInitializer::firebaseAppInstanceId = "id";
+  MakeIronSource();
+  Script("levelplay", "rewarded", {.loadAfter = 0});
+  Sim::SetHeadless(false);
+  ASSERT_TRUE(StartIronSource());
+  int gamePresses = 0;
+  Engine::GameObject* game = Engine::GameObject::Create("GameCanvas");
+  game->AddComponent<Engine::UI::Canvas>()->renderMode = Engine::UI::RenderMode::ScreenSpaceOverlay;
+  game->AddComponent<Engine::UI::GraphicRaycaster>();
+  Engine::GameObject* under = Engine::GameObject::Create("UnderTheAd", game);
+  under->AddComponent<Engine::UI::RectTransform>()->Stretch();
+  under->AddComponent<Engine::UI::Image>();
+  under->AddComponent<Engine::UI::Button>()->onClick.AddListener([&gamePresses] { ++gamePresses; });
+  Step(4);
+  ASSERT_TRUE(irs->IsRewardAdReady());
+
+  Answers answer;
+  api->ShowReward(answer.Callback(), Button::BtnSelectBeatAd);
+  Step(2);
+  Engine::GameObject* close = nullptr;
+  for (auto* b : Engine::FindObjectsOfType<Engine::UI::Button>(true))
+    if (b->gameObject()->name() == "CloseButton" && b->gameObject()->parent()->name() == "FullScreenAd")
+      close = b->gameObject();
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->activeInHierarchy()) << "no close during the countdown";
+  Click(CentreOf(under));
+  StepSeconds(30);
+  EXPECT_TRUE(answer.values.empty()) << "in a window the ad waits for the player";
+  ASSERT_TRUE(close->activeInHierarchy());
+  Click(CentreOf(close));
+  Step(3);
+  EXPECT_EQ(answer.values, std::vector<bool>{true});
+  EXPECT_EQ(gamePresses, 0) << "the ad took every press";
+  EXPECT_EQ(Count("CloseButton"), 1);
+}
+
+// Headless, nobody presses: an ad closes by itself after the scripted time, 2 s when the script says none.
+TEST_F(IronSourceTest, HeadlessAnAdClosesAfterItsScriptedTime) {
+  struct Case {
+    std::optional<double> close;
+    double closesAfter;
+  };
+  for (const Case& c : {Case{std::nullopt, Sim::kHeadlessCloseSeconds}, Case{5.0, 5.0}}) {
+    SCOPED_TRACE(c.closesAfter);
+    TearDown();
+    SetUp();
+    AdjustInitializer::firebaseAppInstanceId = "id";
+    MakeIronSource();
+    Script("levelplay", "interstitial", {.loadAfter = 0, .closeAfter = c.close});
+    ASSERT_TRUE(StartIronSource());
+    Step(4);
+    ASSERT_TRUE(irs->IsInterAdReady(false));
+    Answers answer;
+    api->ShowFull(answer.Callback(), Location::none, {}, false);
+    double shownAt = -1, closedAt = -1;
+    for (int i = 0; i < 100 && closedAt < 0; ++i) {
+      Step();
+      if (shownAt < 0 && Sim::FullScreenShowing()) shownAt = Engine::Time::unscaledTime();
+      if (shownAt >= 0 && !Sim::FullScreenShowing()) closedAt = Engine::Time::unscaledTime();
+    }
+    ASSERT_GE(shownAt, 0);
+    EXPECT_NEAR(closedAt - shownAt, c.closesAfter, 2 * kFrame);
+    EXPECT_EQ(answer.values, std::vector<bool>{true});
+  }
 }
 
 }  // namespace
