@@ -162,14 +162,7 @@ void FullScreenAd::ShowWith(std::function<void(const Reward&)> onReward) {
     std::shared_ptr<FullScreenAd> ad = weak.lock();
     if (ad && !ad->destroyed_ && ad->OnAdFullScreenContentFailed) ad->OnAdFullScreenContentFailed({code, message});
   };
-  const AdSim::UnitScript script = AdSim::Script(kNetwork, format_, unit_);
-  if (!AdSim::Present(kNetwork, format_, unit_, hooks)) {
-    hooks.failedName = "OnAdFullScreenContentFailed";
-    AdSim::After(kNetwork, 0, hooks.failedName, unit_, Args{{"code", 1}, {"message", "Another ad is showing"}},
-                 [failed = hooks.failed] { failed(1, "Another ad is showing"); });
-    return;
-  }
-  if (!script.showFails) used_ = true;  // a failed show leaves the ad usable
+  if (AdSim::ShowFullScreen(kNetwork, format_, unit_, hooks, 1)) used_ = true;  // a failed show leaves it usable
 }
 
 void InterstitialAd::Load(const std::string& unit, const AdRequest&,

@@ -620,6 +620,24 @@ bool FullScreenShowing() {
   return K().present.active;
 }
 
+void FailShow(const std::string& network, const std::string& unit, const PresentHooks& hooks, int code,
+              const std::string& message) {
+  After(network, 0, hooks.failedName, unit, Args{{"code", code}, {"message", message}},
+        [failed = hooks.failed, code, message] {
+          if (failed) failed(code, message);
+        });
+}
+
+bool ShowFullScreen(const std::string& network, const std::string& format, const std::string& unit,
+                    const PresentHooks& hooks, int busyCode) {
+  const bool fails = Script(network, format, unit).showFails;
+  if (!Present(network, format, unit, hooks)) {
+    FailShow(network, unit, hooks, busyCode, "Another ad is showing");
+    return false;
+  }
+  return !fails;
+}
+
 void ShowBanner(const std::string& network, const std::string& unit, bool top, float height) {
   EnsureAttached();
   std::lock_guard lock(K().mutex);

@@ -22,6 +22,8 @@
 //                                          panel (network, format, unit id, countdown, close button once
 //                                          watched) covers the screen on the top overlay canvas; the
 //                                          player's close (or the scripted automatic one) ends it
+//   FailShow(...), ShowFullScreen(...)     a stand-in's show failure, and its show with the failure when
+//                                          another ad is up
 //   ShowBanner(network, unit, top, height) / HideBanner(network)   the banner strip of a network
 //   BannerStrip(network, unit, top, height)   a banner object's strip: up while loaded and not hidden
 //   FullScreenShowing(), BannerShowing(network)
@@ -85,6 +87,13 @@ struct PresentHooks {
 // Answers false (and calls nothing) while another full-screen ad is up: the stand-in reports that itself.
 bool Present(const std::string& network, const std::string& format, const std::string& unit, PresentHooks hooks);
 bool FullScreenShowing();
+// The ad's failed-to-show answer alone: hooks.failed(code, message) in the next frame, with its line.
+void FailShow(const std::string& network, const std::string& unit, const PresentHooks& hooks, int code,
+              const std::string& message);
+// A stand-in's show: Present, or while another full-screen ad is up FailShow(busyCode, "Another ad is
+// showing"). Answers whether the ad is used up (it shows, and the script does not make the show fail).
+bool ShowFullScreen(const std::string& network, const std::string& format, const std::string& unit,
+                    const PresentHooks& hooks, int busyCode);
 
 void ShowBanner(const std::string& network, const std::string& unit, bool top, float height);
 void HideBanner(const std::string& network);

@@ -179,17 +179,10 @@ void Present(Ad* ad, const std::string& format, const std::string& unit, bool& r
     };
   }
   if (!ready) {
-    AdSim::After(kNetwork, 0, hooks.failedName, unit, Args{{"code", 509}, {"message", "No ads to show"}},
-                 [failed = hooks.failed] { failed(509, "No ads to show"); });
+    AdSim::FailShow(kNetwork, unit, hooks, 509, "No ads to show");
     return;
   }
-  const bool fails = AdSim::Script(kNetwork, format, unit).showFails;
-  if (!AdSim::Present(kNetwork, format, unit, hooks)) {
-    AdSim::After(kNetwork, 0, hooks.failedName, unit, Args{{"code", 510}, {"message", "Another ad is showing"}},
-                 [failed = hooks.failed] { failed(510, "Another ad is showing"); });
-    return;
-  }
-  if (!fails) ready = false;  // used up
+  if (AdSim::ShowFullScreen(kNetwork, format, unit, hooks, 510)) ready = false;  // used up
 }
 
 }  // namespace
