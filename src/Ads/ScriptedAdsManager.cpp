@@ -116,11 +116,7 @@ void ScriptedAdsManager::ShowAdsInterstitial(AdCallback callback, AdCallback dis
     return;
   }
   interstitialAdShowing = true;
-  mInterstitialAdCallback = std::move(callback);
-  mInterstitialAdDisplayedCallback = std::move(displayedCallBack);
-  mInterPlaceID = interPlaceID;
-  interDictTracking = addingTracking;
-  showInterWithInterval = showWithInterval;
+  KeepInterRequest(std::move(callback), std::move(displayedCallBack), interPlaceID, addingTracking, showWithInterval);
   network.Show(AdFormat::Interstitial);
 }
 
