@@ -34,8 +34,8 @@ detail::WorkerThread& Sdk() {
 }
 
 // A vendor plugin that calls back on a thread of its own (not the ad SDK's).
-SdkThread& Plugin() {
-  static SdkThread* plugin = new SdkThread();
+detail::WorkerThread& Plugin() {
+  static auto* plugin = new detail::WorkerThread("Native ad plugin callback");
   return *plugin;
 }
 
