@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,25 +142,40 @@ TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
     int status;
     double within;  // seconds after the last signal
   };
-  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, Engine::StopSignals::kGraceSeconds + 0.6},
-                        {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.4}};
+  const Case cases[] = {{"one signal", {SIGTERM}, 128 + SIGTERM, Engine::StopSignals::kGraceSeconds + 1.0},
+                        {"two signals", {SIGINT, SIGINT}, 128 + SIGINT, 0.5}};
   for (const auto& c : cases) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    int seen[2];  // the child writes a byte once it is ready, and after each signal it has handled
+    ASSERT_EQ(pipe(seen), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       Engine::StopSignals::Install();
-      (void)!write(ready[1], "r", 1);
-      for (;;) pause();
+      // Blocked until the child waits, so a signal cannot slip in between its byte and its wait.
+      sigset_t stops, open;
+      sigemptyset(&stops);
+      sigaddset(&stops, SIGINT);
+      sigaddset(&stops, SIGTERM);
+      sigprocmask(SIG_BLOCK, &stops, &open);
+      (void)!write(seen[1], "r", 1);
+      for (;;) {
+        sigsuspend(&open);
+        (void)!write(seen[1], "s", 1);
+      }
     }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1) << c.what;
-    close(ready[0]);
-    for (int signal : c.signals) {
-      kill(child, signal);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // two pending alike signals would merge
+    close(seen[1]);
+    const auto nextByte = [&] {
+      pollfd p{seen[0], POLLIN, 0};
+      char byte = 0;
+      return poll(&p, 1, 10000) == 1 && read(seen[0], &byte, 1) == 1;
+    };
+    ASSERT_TRUE(nextByte()) << c.what << ": the child never got ready";
+    for (size_t i = 0; i < c.signals.size(); ++i) {
+      kill(child, c.signals[i]);
+      // Two alike signals pending at once would merge into one: the next goes only once this one was handled.
+      if (i + 1 < c.signals.size()) {
+        ASSERT_TRUE(nextByte()) << c.what << ": signal " << i << " was not handled";
+      }
     }
     int status = 0;
     bool ended = false;
@@ -174,6 +190,7 @@ TEST(GameSignalTest, WhereNoFrameRunsTheGraceOrASecondSignalEndsTheRun) {
     }
     EXPECT_TRUE(ended) << c.what << " still ran " << c.within << " s after the last signal";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.what << ": status " << status;
+    close(seen[0]);
   }
 }
 

@@ -144,7 +144,9 @@ TEST_F(ClipFile, DamagedFilesNeverCostMoreThanTheyHold) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     LogCapture log;
     auto clip = AudioClip::LoadFile(file);
-    if (c.outcome == Damage::Loads) EXPECT_TRUE(clip) << c.name;
+    if (c.outcome == Damage::Loads) {
+      EXPECT_TRUE(clip) << c.name;
+    }
     if (clip) {
       EXPECT_GT(clip->length(), 0.0) << c.name;
       EXPECT_LE(clip->length(), 0.5 + 1e-3) << c.name;

@@ -177,7 +177,7 @@ TEST_F(MixShareTest, ACopiedCodeRebuildsTheMixAndABadOneChangesNothing) {
   ASSERT_GE(locked, 0) << "the shipped stage has characters behind ads";
   StageMix withLocked;
   withLocked.slots[0] = {locked, false, false};
-  for (const std::string bad :
+  for (const std::string& bad :
        {std::string("hello"), code.substr(0, code.size() - 1) + "?",
         MixCode::Encode(StageMix{StateGame::Horror, made.slots}), MixCode::Encode(withLocked)}) {
     Engine::Clipboard::SetText(bad);

@@ -79,7 +79,9 @@ TEST_F(ScreenKitTest, ArtShowsInItsOwnColoursAndMissingArtFallsBackToAQuad) {
     Engine::UI::Image* image = Panel(parent, c.def);
     EXPECT_EQ(image->sprite != nullptr, c.sprite);
     EXPECT_EQ(image->sprite == RoundedShape(), c.rounded);
-    if (c.rounded) EXPECT_EQ(image->type, Engine::UI::Image::Type::Sliced);
+    if (c.rounded) {
+      EXPECT_EQ(image->type, Engine::UI::Image::Type::Sliced);
+    }
     EXPECT_EQ(image->color, c.colour);
     EXPECT_TRUE(image->raycastTarget);
   }

@@ -33,20 +33,6 @@ Engine::GameObject* FindNamed(const std::string& name) {
   return nullptr;
 }
 
-// Normalised correlation of `a` from `at` against the first n frames of `b` (channel 0 of each).
-double Correlation(const Engine::AudioClip& a, int64_t at, const Engine::AudioClip& b, int64_t n) {
-  double ab = 0, aa = 0, bb = 0;
-  for (int64_t i = 0; i < n; ++i) {
-    const int64_t k = at + i;
-    if (k < 0 || k >= a.samples() || i >= b.samples()) break;
-    const double x = a.data()[k * a.channels()], y = b.data()[i * b.channels()];
-    ab += x * y;
-    aa += x * x;
-    bb += y * y;
-  }
-  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
-}
-
 class EffectsGalleryTest : public TestSupport::EngineTest {
  protected:
   TestSupport::TempDataDir dataDir;

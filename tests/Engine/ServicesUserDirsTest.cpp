@@ -47,7 +47,9 @@ TEST_F(ServicesUserDirsTest, OnlyAnExistingFolderOtherThanHomeIsAnswered) {
     Engine::UserDirs::SetProgram(Tool(c.name, c.body));
     const auto dir = Engine::UserDirs::UserDir("MUSIC");
     EXPECT_EQ(dir.has_value(), c.answered) << c.name;
-    if (dir && c.answered) EXPECT_EQ(*dir, music) << c.name;
+    if (dir && c.answered) {
+      EXPECT_EQ(*dir, music) << c.name;
+    }
   }
   Engine::UserDirs::SetProgram(dataDir.File("no-such-tool"));
   EXPECT_FALSE(Engine::UserDirs::UserDir("MUSIC")) << "a tool that is not there";
