@@ -41,10 +41,6 @@ const json& At(const json& j, const char* key) {
   auto it = j.find(key);
   return it == j.end() ? kNull : *it;
 }
-const json& At(const json& j, size_t index) {
-  static const json kNull;
-  return j.is_array() && index < j.size() ? j[index] : kNull;
-}
 const json& List(const json& j) {
   static const json kEmpty = json::array();
   return j.is_array() ? j : kEmpty;

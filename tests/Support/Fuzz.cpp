@@ -41,7 +41,7 @@ void WriteCurrent() {
   ignored = ::write(2, "\n", 1);
 }
 
-void OnCrash(int signal) {
+[[maybe_unused]] void OnCrash(int signal) {  // not installed under AddressSanitizer
   WriteCurrent();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
