@@ -153,9 +153,7 @@ void API::WireNativeCallbacks() {
   Korvel::Ads::CompatAdsManager* compat = compatAdsManager.get();
   compat->OnNativeBannerShow = [this] {
     if (compatAdsManager && compatAdsManager->IsNativeBannerShowing()) {
-      HideBanner();
-      // The standard banner's hide says "no banner"; the layout still keeps room above the native one.
-      EventDispatcher::PostEvent(EventID::BannerShowing, this, {true});
+      HideBannerUnderNative();
     } else {
       ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
     }
@@ -172,6 +170,12 @@ void API::WireNativeCallbacks() {
     ReportNativePaid(Korvel::Ads::AdFormatTracking::rewarded_inter, value);
   };
   compat->OnNativeFullscreenHide = [this] { OnNativeFullscreenHidden(); };
+}
+
+void API::HideBannerUnderNative() {
+  HideBanner();
+  // The standard banner's hide says "no banner"; the layout still keeps room above the native one.
+  EventDispatcher::PostEvent(EventID::BannerShowing, this, {true});
 }
 
 void API::OnNativeFullscreenHidden() {
@@ -433,7 +437,7 @@ void API::ShowNativeBanner(bool isExpandNativeBanner, bool isCollapseButtonShow,
     ShowBanner(false, BannerPosition::Bottom, false, LocationTracking::none, {});
     return;
   }
-  if (compatAdsManager->IsNativeBannerShowing()) HideBanner();
+  if (compatAdsManager->IsNativeBannerShowing()) HideBannerUnderNative();
   if (isExpandNativeBanner) {
     compatAdsManager->SetCollapseButtonState(isCollapseButtonShow);
     compatAdsManager->BannerSettings.AutoCollapse = isAutoCollapseNativeBanner;

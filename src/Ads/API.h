@@ -208,6 +208,7 @@ class API : public SingletonBehaviour<API> {
   void CallbackRewardVideo(bool success);
   void OnBuyRemoveAds();
   void WireNativeCallbacks();
+  void HideBannerUnderNative();
   void OnNativeFullscreenHidden();
   int LevelUnlocked() const;
   AdsFake* PanelFor(bool banner);

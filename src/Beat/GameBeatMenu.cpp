@@ -57,6 +57,8 @@ void GameBeatMenu::Start() {
   TintByTheme();
   BuildPicker();
   ShowModeDecorations();
+  // Collapsed: the card fits the room the stage keeps for a banner.
+  if (API* api = Ads()) api->ShowNativeBanner(false, true, true);
   StartCoroutine(RefreshFreeCharacters());
 }
 

@@ -4,7 +4,8 @@
 // themes the stage for the selected mode and visual theme when it starts.
 //
 //   Start()                     buttons, the theme's background and tints, the picker (one item per
-//                               character in index order, from selectBeatItemTemplate), mode decorations
+//                               character in index order, from selectBeatItemTemplate), mode decorations,
+//                               then the native banner, collapsed (the standard banner where there is none)
 //   CountdownEffectEnduraceReplayImg(active, time)   active: the bar drains from full to empty over `time`
 //                               (linear); inactive: stopped and emptied, so a silent stage reads empty
 //   ActiveShowAdLoadingObj(on) / SetShowAdLoadingTxt(text)   the ad overlay

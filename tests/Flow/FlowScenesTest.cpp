@@ -10,6 +10,8 @@
 #include "Ads/API.h"
 #include "Ads/AdsFake.h"
 #include "Ads/AdsManager.h"
+#include "Ads/AdsServices.h"
+#include "Ads/CompatAdsManager.h"
 #include "Ads/IngameRemoveBannerController.h"
 #include "Audio/AudioManager.h"
 #include "Beat/CharacterBeatUIController.h"
@@ -43,6 +45,7 @@
 #include "Platform/Vendors/Consent/Consent.h"
 #include "Platform/Vendors/Firebase/App.h"
 #include "Platform/Vendors/Firebase/Testing.h"
+#include "Platform/Vendors/NativeAdPlugin/NativeAdPlugin.h"
 #include "Platform/Vendors/PubScale/PubScale.h"
 #include "PubScale/PubScaleNativeAdManager.h"
 #include "PubScale/PubscaleAdItemController.h"
@@ -79,6 +82,8 @@ class FlowScenesTest : public FlowFixture {
     Vendors::Firebase::SetLockstepCompletions(false);
     Engine::Application::SetUrlOpenerForTests({});
     Engine::Application::SetReachabilityOverride(std::nullopt);
+    Engine::Application::SetPlatformForTests(std::nullopt);
+    Korvel::Ads::UseAdNetworks(false);
     FlowFixture::TearDown();
   }
 
@@ -105,6 +110,9 @@ class FlowScenesTest : public FlowFixture {
   static void Tap(const std::string& name) {
     Engine::UI::Button* button = FindButton(name);
     ASSERT_NE(button, nullptr) << name;
+    Tap(button);
+  }
+  static void Tap(Engine::UI::Button* button) {
     Engine::Vec2 c[4];
     button->gameObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
     Engine::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
@@ -129,6 +137,37 @@ class FlowScenesTest : public FlowFixture {
       Frames(1);
     }
     return done();
+  }
+
+  static Engine::Vec2 Centre(Engine::GameObject* o) {
+    Engine::Vec2 c[4];
+    o->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  }
+
+  // With a character on slot 0: every picker item, that slot's buttons and every slot are the first thing
+  // under their own centre.
+  static void ExpectEveryPartOfTheStageReachable(Thrumbo::GameBeatMenu* menu) {
+    const auto firstHitIsIn = [](Engine::Vec2 at, Engine::GameObject* owner) {
+      const auto hits = Engine::UI::EventSystem::current().RaycastAll(at);
+      if (hits.empty()) return false;
+      for (Engine::GameObject* o = hits.front().gameObject; o; o = o->parent())
+        if (o == owner) return true;
+      return false;
+    };
+    std::vector<Engine::GameObject*> reachable;
+    for (int i = 0; i < menu->listSelectBeatItemControl.Count(); ++i)
+      reachable.push_back(menu->listSelectBeatItemControl[i]->gameObject());
+    auto* slot = menu->listCharacterBeatUIControl[0].get();
+    for (auto* button : {slot->soundBtn.get(), slot->headphoneBtn.get(), slot->xBtn.get()})
+      reachable.push_back(button->gameObject());
+    ASSERT_EQ(reachable.size(), 23u);
+    for (Engine::GameObject* o : reachable) EXPECT_TRUE(firstHitIsIn(Centre(o), o)) << o->name() << " is covered";
+    for (int i = 0; i < Thrumbo::kStageSlots; ++i) {
+      auto* s = menu->listCharacterBeatUIControl[i].get();
+      const auto hits = Engine::UI::EventSystem::current().RaycastAll(Centre(s->gameObject()));
+      EXPECT_EQ(Thrumbo::GameBeatMenu::SlotUnderPointer(hits, nullptr), s) << "slot " << i;
+    }
   }
 
   static float MusicDecibels() {
@@ -347,32 +386,7 @@ TEST_F(FlowScenesTest, UnderABannerEveryPartOfTheStageStaysReachable) {
   ASSERT_NE(menu, nullptr);
   menu->listCharacterBeatUIControl[0]->CheckSelectBeat(menu->listSelectBeatItemControl[0].get());
   Frames(2);
-
-  const auto centre = [](Engine::GameObject* o) {
-    Engine::Vec2 c[4];
-    o->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
-    return (c[0] + c[2]) * 0.5f;
-  };
-  const auto firstHitIsIn = [](Engine::Vec2 at, Engine::GameObject* owner) {
-    const auto hits = Engine::UI::EventSystem::current().RaycastAll(at);
-    if (hits.empty()) return false;
-    for (Engine::GameObject* o = hits.front().gameObject; o; o = o->parent())
-      if (o == owner) return true;
-    return false;
-  };
-  std::vector<Engine::GameObject*> reachable;
-  for (int i = 0; i < menu->listSelectBeatItemControl.Count(); ++i)
-    reachable.push_back(menu->listSelectBeatItemControl[i]->gameObject());
-  auto* slot = menu->listCharacterBeatUIControl[0].get();
-  for (auto* button : {slot->soundBtn.get(), slot->headphoneBtn.get(), slot->xBtn.get()})
-    reachable.push_back(button->gameObject());
-  ASSERT_EQ(reachable.size(), 23u);
-  for (Engine::GameObject* o : reachable) EXPECT_TRUE(firstHitIsIn(centre(o), o)) << o->name() << " is covered";
-  for (int i = 0; i < Thrumbo::kStageSlots; ++i) {
-    auto* s = menu->listCharacterBeatUIControl[i].get();
-    const auto hits = Engine::UI::EventSystem::current().RaycastAll(centre(s->gameObject()));
-    EXPECT_EQ(Thrumbo::GameBeatMenu::SlotUnderPointer(hits, nullptr), s) << "slot " << i;
-  }
+  ExpectEveryPartOfTheStageReachable(menu);
 
   auto* strip = Korvel::Ads::IngameRemoveBannerController::Instance();
   Engine::Vec2 b[4];
@@ -383,6 +397,69 @@ TEST_F(FlowScenesTest, UnderABannerEveryPartOfTheStageStaysReachable) {
     const bool apart = c[2].x <= b[0].x || b[2].x <= c[0].x || c[2].y <= b[0].y || b[2].y <= c[0].y;
     EXPECT_TRUE(apart) << "the strip's button covers item " << i;
   }
+}
+
+// With the ad networks the native card takes the banner's place along the bottom. Collapsed, it fits the
+// room the layouts keep for a banner: at home below the layout, on the stage below the play area, with every
+// part of the stage reachable. Expanded it may cover the stage, and a mouse tap on its collapse button folds
+// it back.
+TEST_F(FlowScenesTest, TheNativeCardCollapsedFitsTheBannerRoomAndItsCollapseButtonFoldsItBack) {
+  namespace Plugin = Vendors::NativeAdPlugin::Testing;
+  Engine::Application::SetPlatformForTests(Engine::RuntimePlatform::Android);
+  Korvel::Ads::UseAdNetworks(true);
+  StartToHome();
+  const auto card = [] {
+    for (Engine::UI::Button* b : Engine::FindObjectsOfType<Engine::UI::Button>())
+      if (b->gameObject()->name() == "CallToAction" && b->gameObject()->parent() &&
+          b->gameObject()->parent()->parent() && b->gameObject()->parent()->parent()->name() == "NativeBanner")
+        return b->gameObject()->parent();
+    return static_cast<Engine::GameObject*>(nullptr);
+  };
+  const auto collapseButton = [&card]() -> Engine::UI::Button* {
+    Engine::GameObject* c = card();
+    Engine::GameObject* close = c ? c->Find("CloseButton") : nullptr;
+    return close && close->activeInHierarchy() ? close->GetComponent<Engine::UI::Button>() : nullptr;
+  };
+  // Whether the card's top edge is at or below the bottom edge of `layout` (world y grows upwards).
+  const auto below = [&card](Engine::GameObject* layout) {
+    Engine::Vec2 c[4], l[4];
+    card()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    layout->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(l);
+    return c[2].y <= l[0].y + 0.5f;
+  };
+
+  ASSERT_TRUE(FramesUntil([&] { return Plugin::BannerView().expanded && collapseButton(); }, 240))
+      << "home shows the card expanded, with its collapse button";
+  Tap(collapseButton());
+  Frames(2);
+  ASSERT_TRUE(Plugin::BannerView().visible);
+  EXPECT_FALSE(Plugin::BannerView().expanded) << "the tap folded it";
+  EXPECT_FALSE(API::Instance()->compatAdsManager->IsShowExpanded());
+  EXPECT_TRUE(below(HomeMenu::Instance()->gameObject()->Find("SafeArea"))) << "collapsed below the home layout";
+
+  API::Instance()->ShowNativeBanner(true, true, true);  // expanded again, as home asks after its settings
+  ASSERT_TRUE(FramesUntil([&] { return collapseButton() != nullptr; }, 10));
+  Tap("CardNormal");
+  ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "GamePlayBeat"; }, 800));
+  ASSERT_TRUE(FramesUntil([] { return !Plugin::FullScreenView().visible && Plugin::BannerView().visible; }, 600));
+  Frames(2);
+  EXPECT_FALSE(Plugin::BannerView().expanded) << "the stage asks for it collapsed";
+  EXPECT_FALSE(API::Instance()->HaveBannerShowing()) << "the card stands in for the banner";
+  auto* menu = Thrumbo::GameBeatMenu::Instance();
+  ASSERT_NE(menu, nullptr);
+  menu->listCharacterBeatUIControl[0]->CheckSelectBeat(menu->listSelectBeatItemControl[0].get());
+  Frames(2);
+  EXPECT_TRUE(below(menu->gameObject()->Find("PlayArea")));
+  ExpectEveryPartOfTheStageReachable(menu);
+
+  API::Instance()->ExpandNativeBanner(true);
+  ASSERT_TRUE(FramesUntil([&] { return collapseButton() != nullptr; }, 10)) << "expanded, with its collapse button";
+  EXPECT_FALSE(below(menu->gameObject()->Find("PlayArea"))) << "an expanded card reaches over the stage";
+  Tap(collapseButton());
+  Frames(2);
+  EXPECT_FALSE(Plugin::BannerView().expanded);
+  EXPECT_FALSE(API::Instance()->compatAdsManager->IsShowExpanded());
+  ExpectEveryPartOfTheStageReachable(menu);
 }
 
 // The home screen's PubScale card shows its ad, hides while the settings popup's corner reaches into it,

@@ -52,6 +52,9 @@ constexpr Advertiser kAdvertisers[] = {
      {0.30f, 0.38f, 0.80f, 1}},
 };
 
+// A collapsed banner docks in a standard banner's slot (its height on the reference canvas, as the AdMob
+// stand-in draws it), whatever height the app asks for, so the room a layout keeps for a banner fits it.
+constexpr float kDockedHeight = 145;
 constexpr float kExpandedScale = 2.6f;  // an expanded "full" banner's height against its collapsed one
 constexpr float kCompactExpandedScale = 1.6f;
 constexpr int kOverlayOrder = 4900;  // below the network ads' overlay: an interstitial covers these cards
@@ -151,7 +154,6 @@ Args RequestJson(const std::shared_ptr<JavaObject>& request) {
 
 struct BannerState : State {
   bool top = false;
-  float height = 150;
   bool collapsible = false;
   std::string templ = "full";
   int corner = 1;
@@ -204,7 +206,6 @@ class NativeBanner : public JavaInstance {
     AdSim::SetDelivery(kNetwork, AdSim::Delivery::PluginThread);
     state_->proxy = Arg<std::shared_ptr<JavaProxy>>(a, 1);
     state_->top = Arg<std::string>(a, 2) == "top";
-    state_->height = static_cast<float>(Arg<int>(a, 3) > 0 ? Arg<int>(a, 3) : 150);
     state_->collapsible = Arg<bool>(a, 4);
     state_->templ = Arg<std::string>(a, 5) == "compact" ? "compact" : "full";
     const int corner = Arg<int>(a, 6);
@@ -662,7 +663,6 @@ void SyncBanner() {
     std::lock_guard lock(state->mutex);
     s.unit = state->unit;
     s.top = state->top;
-    s.height = state->height;
     s.templ = state->templ;
     s.corner = state->corner;
     s.visible = state->visible && state->loaded && !state->destroyed;
@@ -687,7 +687,7 @@ void SyncBanner() {
   CardParts& p = v.banner;
   const Advertiser& a = AdvertiserOf(s.advertiser);
   Fill(p, a);
-  const float h = s.height;
+  const float h = kDockedHeight;
   const bool media = s.expanded && s.templ == "full";
   const float total = s.expanded ? h * (s.templ == "full" ? kExpandedScale : kCompactExpandedScale) : h;
   const float y = s.top ? 1.0f : 0.0f;

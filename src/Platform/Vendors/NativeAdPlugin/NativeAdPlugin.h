@@ -4,7 +4,8 @@
 // "native_full"; scripts, ads.jsonl and the lockstep there). The plugin calls back on its own thread
 // ("plugin" in ads.jsonl), through the callback proxy it was made with, by method name.
 //
-// kBannerClass (activity, proxy, position "bottom"|"top", height (reference px), isCollapsible, template
+// kBannerClass (activity, proxy, position "bottom"|"top", height (logged; the collapsed card docks in a
+//   standard banner's slot, 145 on the reference canvas, expanded it is taller), isCollapsible, template
 //   "full"|"compact", adChoicePosition (0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, other: 1)):
 //   loadAd(unitId, request)   a new ad; while the banner shows, the new one replaces it on screen
 //   show() / show(expanded)   show (a collapsible banner opens expanded); the ad appears once loaded
