@@ -18,7 +18,7 @@ namespace KorvelSDK::Runtime::Ad::NativeAndroid {
 class AdUtils {
  public:
   // The engine plugin's own values (its agent, its marker extras and the AdMob adapter's class).
-  static constexpr const char* kEnginePluginAgent = "gma-engine-plugin-9.2.0";
+  static constexpr const char* kEnginePluginAgent = "thrumbo-desktop-ads-1.0";
   static constexpr const char* kEnginePluginMarkerKey = "is_engine_plugin";
   static constexpr const char* kEnginePluginMarkerValue = "1";
   static constexpr const char* kAdMobAdapterClass = "AdMobAdapter";
