@@ -18,6 +18,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Calendar.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/FileRead.h"
 #include "Platform/Engine/FrameDriver.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -106,6 +107,16 @@ bool ApplyServices(const CommandLine& o) {
   return true;
 }
 
+// A script that cannot be read, or has a bad line, would replay nothing while the run looks like it went well.
+bool CheckInputScript(const CommandLine& o) {
+  if (o.inputScript.empty()) return true;
+  std::string why;
+  auto text = Engine::Files::ReadRegular(o.inputScript, Engine::Files::kInputScriptCap, &why);
+  if (text && Engine::Desktop::InputScript::Parse(*text, &why)) return true;
+  std::cerr << "thrumbo: bad value '" << o.inputScript << "' for option '--input-script' (" << why << ")\n";
+  return false;
+}
+
 // Headless runs and --no-audio mix on the null device, paced by the frames; the window plays on the sound card.
 bool OpenAudio(const CommandLine& o) {
   if (o.headless || o.noAudio) {
@@ -164,6 +175,8 @@ int RunGame(const CommandLine& o) {
     std::cerr << "thrumbo: no scene named '" << o.scene << "'\n";
     return 2;
   }
+
+  if (!CheckInputScript(o)) return 2;
 
   if (!OpenAudio(o)) {
     Engine::AudioOutput::Close();

@@ -68,6 +68,30 @@ TEST(GameScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_GT(std::filesystem::file_size(dir.File("shot.png")), 1000u);
 }
 
+// A script with a bad line, or none at the path given, once replayed nothing while the run ended with 0: the
+// run is refused at the start with one line naming the script and why.
+TEST(GameInputScriptTest, AScriptThatCannotBeReplayedIsRefused) {
+  TestSupport::TempDataDir dir;
+  std::ofstream(dir.File("good.txt")) << "1 clipboard hello world\n";
+  std::ofstream(dir.File("bad.txt")) << "1 tap 10 20\n2 jump 1 2\n";
+  const std::pair<std::string, const char*> cases[] = {{dir.File("good.txt"), nullptr},
+                                                       {dir.File("bad.txt"), "line 2: unknown action 'jump'"},
+                                                       {dir.File("missing.txt"), "no such file"}};
+  std::vector<std::unique_ptr<GameProcess>> games;
+  for (const auto& [script, why] : cases)
+    games.push_back(std::make_unique<GameProcess>(
+        std::vector<std::string>{"--headless", "--frames", "2", "--data-dir", dir.path(), "--input-script", script}));
+  for (size_t i = 0; i < games.size(); ++i) {
+    const auto& [script, why] = cases[i];
+    games[i]->Wait(60.0);
+    EXPECT_EQ(games[i]->ExitCode(), why ? 2 : 0) << script << ":\n" << games[i]->Output();
+    if (why)
+      EXPECT_NE(games[i]->Output().find("bad value '" + script + "' for option '--input-script' (" + why + ")"),
+                std::string::npos)
+          << games[i]->Output();
+  }
+}
+
 // Whether the game has put its own SIGTERM handler in place (the kernel's list of caught signals says so),
 // waiting up to a few seconds for a slow start.
 bool HandlesStopSignals(GameProcess& game) {

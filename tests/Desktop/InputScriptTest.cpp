@@ -72,11 +72,30 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       {"5 focus away\n", "line 1: 'focus' needs in or out"},
       {"5 network\n", "line 1: 'network' needs online, offline or auto"},
       {"5 network down\n", "line 1: 'network' needs online, offline or auto"},
+      {"5 clipboard\n", "line 1: 'clipboard' needs the text"},
+      {"5 clipboard   \n", "line 1: 'clipboard' needs the text"},
   };
   for (auto [text, why] : cases) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, &error)) << text;
     EXPECT_EQ(error, why) << text;
+  }
+}
+
+// What a player copies is often more than one word: the text is the rest of the line.
+TEST(InputScriptTest, ClipboardTextIsTheRestOfTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"5 clipboard TB1N-ApBp-----------X\n", "TB1N-ApBp-----------X"},
+      {"5 clipboard hello world\n", "hello world"},
+      {"5 clipboard \t look: TB1N-Ap  here\r\n", "look: TB1N-Ap  here"},
+  };
+  for (auto [text, copied] : cases) {
+    std::string error;
+    auto script = InputScript::Parse(text, &error);
+    ASSERT_TRUE(script) << text << ": " << error;
+    ASSERT_EQ(script->entries().size(), 1u) << text;
+    EXPECT_EQ(script->entries()[0].kind, Kind::Clipboard) << text;
+    EXPECT_EQ(script->entries()[0].path, copied) << text;
   }
 }
 

@@ -96,7 +96,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       e.kind = Kind::Quit;
     } else if (verb == "clipboard") {
       e.kind = Kind::Clipboard;
-      if (!(words >> e.path)) return fail("'clipboard' needs the text");
+      // The rest of the line: what a player copies often has spaces in it.
+      std::getline(words >> std::ws, e.path);
+      if (e.path.empty()) return fail("'clipboard' needs the text");
     } else {
       return fail("unknown action '" + verb + "'");
     }
