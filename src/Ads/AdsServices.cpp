@@ -63,7 +63,8 @@ void BuildFullScreenAdsFake(Engine::GameObject& root) {
   root.SetActive(false);
 }
 
-// A banner: a strip along the bottom edge; only the strip takes the pointer.
+// A banner: a strip along the bottom edge; only the strip takes the pointer. The title keeps to the left edge
+// and the status to the close button, so the three fit side by side in a portrait window too.
 void BuildBannerAdsFake(Engine::GameObject& root) {
   auto* rt = root.AddComponent<Engine::UI::RectTransform>();
   rt->SetAnchors({0, 0}, {1, 0});
@@ -75,16 +76,16 @@ void BuildBannerAdsFake(Engine::GameObject& root) {
                                           .text = "Banner Ads",
                                           .size = 56,
                                           .color = kCream,
-                                          .anchor = {0.5f, 0.5f},
-                                          .at = {-200, 0},
-                                          .box = {700, 100}});
+                                          .anchor = {0, 0.5f},
+                                          .at = {230, 0},
+                                          .box = {400, 100}});
   Engine::UI::Text* time = Label(&root, {.name = "TimeText",
                                          .text = "",
                                          .size = AdsFake::kDoneTextSize,
                                          .color = kYellow,
-                                         .anchor = {0.5f, 0.5f},
-                                         .at = {320, 0},
-                                         .box = {500, 100}});
+                                         .anchor = {1, 0.5f},
+                                         .at = {-420, 0},
+                                         .box = {480, 100}});
   Engine::UI::Button* close = Button(&root, {.name = "CloseButton",
                                              .text = "X",
                                              .color = kRed,
