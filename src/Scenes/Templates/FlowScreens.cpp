@@ -96,14 +96,15 @@ void BuildTutorial(GameObject* root) {
   Label(card, {.name = "Title", .text = "How to play", .size = 60, .color = kInk, .at = {0, 230}, .box = {900, 90}});
   Label(card, {.name = "Steps",
                .text = "Pick a stage, then drag characters onto its slots.\n"
-                       "Every loop starts again at each bar, so they always play together.\n"
+                       "Every loop restarts at each bar, so they always play together.\n"
                        "Mute or solo a slot, or clear the stage to start over.\n"
+                       "Record your mix (red button) or copy it as a code (ticket).\n"
                        "In the quiz, listen and tap the character you heard.",
                .size = 32,
                .color = kInk,
                .bold = false,
                .at = {0, 10},
-               .box = {960, 300}});
+               .box = {1000, 300}});
   Engine::UI::Button* close = Button(card, {.name = "CloseBtn",
                                             .text = "Got it",
                                             .art = "Buttons/ButtonGreen",
