@@ -336,6 +336,31 @@ TEST(Mixer, VolumeSetBeforePlayAppliesFromTheFirstSample) {
   }
 }
 
+// The music at a stored level of 0 once started in the frame that set its group: the group ramped down from
+// unity over the first milliseconds and a blip was heard at every launch. Nothing had sounded through the
+// group yet, so its level applies at once (a change after that ramps, as above).
+TEST(Mixer, AGroupNothingHasSoundedThroughTakesItsLevelAtOnce) {
+  struct Case {
+    float db;
+    int64_t at;  // the sample of both the level and the start
+    float expected;
+  };
+  const Case cases[] = {{-80, 0, 0.0f}, {-80, 100, 0.0f}, {-6.0206f, 100, 0.5f}};
+  for (const Case& c : cases) {
+    Mixer mixer;
+    const GroupId music = mixer.AddGroup("Music", kMasterGroup);
+    VoiceId v = mixer.CreateVoice();
+    mixer.SetGroup(v, music, 0);
+    mixer.SetGroupDecibels(music, c.db, c.at);
+    std::vector<float> half(4800, 0.5f);
+    mixer.Play(v, AudioClip::Create("dc", std::move(half), 1, kOutputRate), 0, false, c.at);
+    mixer.Publish();
+    auto out = AudioTest::Channel(Render(mixer, 2000), 0);
+    for (int64_t i : {c.at, c.at + 1, c.at + kParamRampFrames / 2})
+      EXPECT_NEAR(out[i], 0.5f * c.expected, 1e-4) << c.db << " dB at " << c.at << ", sample " << i;
+  }
+}
+
 }  // namespace
 
 // A copy of the audio side, resumed offline with some voices, goes on exactly as the mixer does: the loud

@@ -242,6 +242,7 @@ class Mixer {
   std::vector<int> active_;
   std::vector<int> freePlayers_;
   std::array<detail::Ramp, kMaxGroups> groupRamps_{};
+  std::array<bool, kMaxGroups> groupSounded_{};  // a sound has played through the group (or a child) yet
   std::array<int, kMaxGroups> groupParents_{};
   int groupsLive_ = 1;
   std::array<float, kMaxGroups> groupGain0_{};  // chain gain (group × parents × listener) at block start

@@ -345,6 +345,7 @@ std::unique_ptr<Mixer> Mixer::Resume(const Snapshot& snapshot, const std::vector
   m->states_ = snapshot.states;
   m->players_ = snapshot.players;
   m->groupRamps_ = snapshot.groupRamps;
+  m->groupSounded_ = snapshot.groupSounded;
   m->groupParents_ = snapshot.groupParents;
   m->groupsLive_ = snapshot.groupsLive;
   m->listener_ = snapshot.listener;

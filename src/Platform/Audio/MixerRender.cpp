@@ -40,6 +40,7 @@ void Mixer::Copy(Snapshot& s) const {
   s.active.assign(active_.begin(), active_.end());
   s.freePlayers.assign(freePlayers_.begin(), freePlayers_.end());
   s.groupRamps = groupRamps_;
+  s.groupSounded = groupSounded_;
   s.groupParents = groupParents_;
   s.groupsLive = groupsLive_;
   s.listener = listener_;
@@ -198,11 +199,20 @@ void Mixer::Apply(const Command& c, int64_t now) {
       if (c.number > 0 && c.number < kMaxGroups) {
         groupParents_[c.number] = c.other;
         groupRamps_[c.number].Jump(1);
+        groupSounded_[c.number] = false;
         groupsLive_ = std::max(groupsLive_, c.number + 1);
       }
       return;
     case Op::GroupDecibels:
-      if (c.number >= 0 && c.number < kMaxGroups) groupRamps_[c.number].To(DecibelsToGain(c.value), kParamRampFrames);
+      // Like a voice's gain: a group nothing has sounded through yet takes its level at once, so a sound
+      // started in the frame that set it (the music at a stored volume of 0) is never heard ramping down.
+      if (c.number >= 0 && c.number < kMaxGroups) {
+        if (groupSounded_[c.number]) {
+          groupRamps_[c.number].To(DecibelsToGain(c.value), kParamRampFrames);
+        } else {
+          groupRamps_[c.number].Jump(DecibelsToGain(c.value));
+        }
+      }
       return;
     case Op::ListenerVolume:
       listener_.To(c.value, kParamRampFrames);
@@ -333,6 +343,7 @@ void Mixer::MixBlock(float* out, int n) {
     Player& p = players_[s];
     VoiceState& v = states_[p.voice];
     if (p.done || (!p.tail && v.hold)) continue;
+    for (int g = v.group; g >= 0 && g < kMaxGroups && !groupSounded_[g]; g = groupParents_[g]) groupSounded_[g] = true;
     // The fade runs per sample (it must end exactly where it says); the slower gains are linear per block.
     RunGains g{p.fade.value,         p.fade.left,
                p.fade.step,          p.fade.target,

@@ -136,6 +136,7 @@ struct Mixer::Snapshot {
   std::vector<int> active;
   std::vector<int> freePlayers;
   std::array<detail::Ramp, kMaxGroups> groupRamps{};
+  std::array<bool, kMaxGroups> groupSounded{};
   std::array<int, kMaxGroups> groupParents{};
   int groupsLive = 1;
   detail::Ramp listener;
