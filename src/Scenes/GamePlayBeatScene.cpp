@@ -188,7 +188,8 @@ void TopButton(GameObject* parent, const char* name, const char* icon, Vec2 at, 
 
 // Record, share and paste sit in the top bar, between its buttons and the bar progress: the banner layouts
 // move the stage and the picker, never the top bar, so they overlap nothing in either.
-void BuildMixControls(GameObject& root, GameBeatMenu* menu) {
+// The mix controls sit in the top bar, under the stage's overlays (the tutorial, the interstitial countdown).
+MixPanel* BuildMixButtons(GameObject& root, GameBeatMenu* menu) {
   auto* panel = root.AddComponent<MixPanel>();
   panel->menu = menu;
   panel->recorder = root.AddComponent<MixRecorder>();
@@ -212,7 +213,11 @@ void BuildMixControls(GameObject& root, GameBeatMenu* menu) {
   panel->pasteTxt =
       Kit::Label(paste->gameObject(),
                  {.name = "Text", .text = "Paste a mix code", .size = 23, .box = {kPasteSize.x - 20, kPasteSize.y}});
+  return panel;
+}
 
+// The mix's popups, over the overlays like the other popups.
+void BuildMixPopups(GameObject& root, MixPanel* panel) {
   auto popup = [&](const char* name, const char* title, Vec2 box) {
     UI::Image* dim = Kit::Panel(&root, {.name = name, .color = Kit::kDim, .stretch = true});
     UI::Image* card = Kit::Panel(dim->gameObject(),
@@ -329,6 +334,7 @@ void BuildMenu(GameObject& root) {
   menu->enduraceReplayImg = Kit::Bar(
       frame->gameObject(),
       {.name = "Progress", .value = 0, .color = {1, 1, 1, 0.95f}, .back = {0, 0, 0, 0.45f}, .box = kProgressSize});
+  MixPanel* mix = BuildMixButtons(root, menu);
 
   // Over the picker, under the overlays: the strip above a shown banner.
   Templates::BuildRemoveBannerStrip(&root);
@@ -355,7 +361,7 @@ void BuildMenu(GameObject& root) {
   menu->objTutorial = tutorialObject;
   tutorialObject->SetActive(false);
 
-  BuildMixControls(root, menu);
+  BuildMixPopups(root, mix);
 
   // Toasts ("Success Reward" after a rewarded unlock) over the stage, below the popups.
   Templates::BuildToastLayer(&root);

@@ -85,10 +85,11 @@ TEST(GameInputScriptTest, AScriptThatCannotBeReplayedIsRefused) {
     const auto& [script, why] = cases[i];
     games[i]->Wait(60.0);
     EXPECT_EQ(games[i]->ExitCode(), why ? 2 : 0) << script << ":\n" << games[i]->Output();
-    if (why)
+    if (why) {
       EXPECT_NE(games[i]->Output().find("bad value '" + script + "' for option '--input-script' (" + why + ")"),
                 std::string::npos)
           << games[i]->Output();
+    }
   }
 }
 

@@ -19,6 +19,9 @@
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Find.h"
 #include "Platform/Engine/UserDirs.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/RectTransform.h"
 
 namespace BeatTest {
 namespace {
@@ -104,6 +107,25 @@ class MixShareTest : public BeatStageTest {
     Frame();
   }
 };
+
+// The mix controls are part of the top bar: the stage's how-to-play panel covers them like the rest.
+TEST_F(MixShareTest, TheTutorialPanelCoversTheMixControls) {
+  OpenStage();
+  MixPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  menu->TutorialBtnClick();
+  Frame();
+  ASSERT_TRUE(menu->objTutorial->activeInHierarchy());
+  for (Engine::UI::Button* button : {panel->recordBtn.get(), panel->shareBtn.get(), panel->pasteBtn.get()}) {
+    Engine::Vec2 c[4];
+    button->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(c);
+    const auto hits = Engine::UI::EventSystem::current().RaycastAll((c[0] + c[2]) * 0.5f);
+    ASSERT_FALSE(hits.empty());
+    bool onPanel = false;
+    for (Engine::GameObject* o = hits.front().gameObject; o; o = o->parent()) onPanel |= o == menu->objTutorial.get();
+    EXPECT_TRUE(onPanel) << button->gameObject()->name() << " is above the tutorial";
+  }
+}
 
 TEST_F(MixShareTest, TheStageComesBackAfterAQuitACrashAndNotFromAnOldProfile) {
   // Quit mid-bar: the mix is offered back and rebuilt as it was.
