@@ -8,18 +8,21 @@ namespace Korvel::MoreGames {
 namespace {
 
 // Remote text goes to the log only in part: a catalogue can be large, and it is not ours.
-// Control characters other than line ends are shown as '?', so a body cannot forge log lines or colours.
-std::string CappedBody(const std::string& body) {
-  std::string shown = body.substr(0, APICallWebController::kLoggedBodyCap);
+// Control characters are shown as '?' (line ends too where asked), so remote text cannot forge log lines
+// or colours.
+std::string Shown(const std::string& text, std::size_t cap, bool keepLineEnds) {
+  std::string shown = text.substr(0, cap);
   for (char& c : shown) {
     auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n') || byte == 0x7f) c = '?';
+    if ((byte < 0x20 && !(keepLineEnds && c == '\n')) || byte == 0x7f) c = '?';
   }
-  if (body.size() > APICallWebController::kLoggedBodyCap) {
-    shown += Engine::Log::Format("... ({0} bytes in all)", body.size());
-  }
+  if (text.size() > cap) shown += Engine::Log::Format("... ({0} bytes in all)", text.size());
   return shown;
 }
+
+std::string CappedBody(const std::string& body) { return Shown(body, APICallWebController::kLoggedBodyCap, true); }
+
+constexpr std::size_t kLoggedUrlCap = 256;
 
 bool Unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -118,11 +121,16 @@ void APICallWebController::PostRequest(const std::string& uri, const std::string
 
 void APICallWebController::GetTexture(const std::string& url, TextureCallback done, const Engine::Object* owner,
                                       std::size_t maxBytes) {
+  // No picture named: nothing to fetch and nothing went wrong; the caller shows its own fallback.
+  if (url.empty()) {
+    if (done) done(false, nullptr);
+    return;
+  }
   Engine::Web::SendImage(
       url, maxBytes ? maxBytes : Engine::Web::kIconCap,
       [done = std::move(done)](Engine::Web::ImageResponse response) {
         if (!response.ok) {
-          Engine::Log::Error(response.error);
+          Engine::Log::Error("Picture " + Shown(response.url, kLoggedUrlCap, false) + " failed: " + response.error);
           if (done) done(false, nullptr);
           return;
         }

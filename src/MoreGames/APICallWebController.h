@@ -11,7 +11,8 @@
 //   GetTexture(url, done(ok, texture) [, owner, maxBytes])       GET of a PNG or JPEG, decoded in memory
 //
 // Text requests log "<last path segment>:\nReceived: <body>" (the body capped at kLoggedBodyCap bytes),
-// "<segment>: HTTP Error: <error>" or "<segment>: Error: <error>". GetTexture logs the error on failure.
+// "<segment>: HTTP Error: <error>" or "<segment>: Error: <error>". GetTexture logs "Picture <url> failed: <error>"
+// on failure; an empty url starts no request and logs nothing: done(false, nullptr) is called at once.
 #include <functional>
 #include <memory>
 #include <string>

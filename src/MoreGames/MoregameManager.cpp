@@ -119,6 +119,7 @@ void MoregameManager::LoadCatalogue() {
       const std::string package = GetPackage(game.GameLink);
       if (api && api->IsAppInstalled(package)) continue;
       moregameCanUse.push_back(game);
+      if (game.IconLink.empty()) continue;  // no icon to fetch: the game is offered without one
       if (APICallWebController* web = Web()) {
         web->GetTexture(
             game.IconLink,

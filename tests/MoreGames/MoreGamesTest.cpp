@@ -26,6 +26,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/Texture.h"
 #include "Platform/Web/WebRequest.h"
 #include "Support/ImageBytes.h"
 #include "Support/LoopbackHttpServer.h"
@@ -348,37 +349,88 @@ TEST_F(MoreGamesTest, CardListsOfUnequalLengthBuildNoCards) {
   EXPECT_EQ(cards->listMoreGamePubScale[2].linkGame, "");
 }
 
-// The shipped card lists name real card sizes, and with their pictures unreachable each size still gets
-// the authored fallback card.
-TEST_F(MoreGamesTest, TheShippedCardListsFallBackToADefaultCardOfEachSize) {
+// A run without a remote configuration: the shipped card lists and the default catalogue name no picture,
+// so nothing is requested, nothing is logged as failed, and every slot gets the authored card of its size.
+TEST_F(MoreGamesTest, TheShippedDefaultsRequestNothingAndEachSlotGetsTheAuthoredCardOfItsSize) {
   std::ifstream file(TestSupport::SourceRoot() / "content/tables/RemoteDefaults/MoreGameInPubScale.json");
   std::stringstream text;
   text << file.rdbuf();
   Korvel::FirebaseService::MoreGameInPubScale shipped;
   std::string error;
   ASSERT_TRUE(Engine::Json::TryParse(text.str(), shipped, &error)) << error;
-  Make(MoregameInfors{});
+  Engine::LogCapture log;
+  Make(DefaultCatalogue());
   Settle();
   auto* cards = MoreGameInPubScale::Instance();
   ASSERT_NE(cards, nullptr);
-  cards->listImageLink.assign(shipped.ListImageLink.size(), server.Url("/missing.png"));
+  cards->listImageLink = shipped.ListImageLink;
   cards->listSizeImage = shipped.ListSizeImage;
   cards->listGameLink = shipped.ListGameLink;
   cards->listIdGame = shipped.ListIdGame;
   cards->BuildCards();
+  EXPECT_EQ(Web::InFlight(), 0);
   Settle();
-  ASSERT_EQ(cards->listMoreGamePubScale.size(), shipped.ListImageLink.size());
+  for (const Engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+  EXPECT_EQ(log.Count("Get MoreGame icon is FAIL"), 0);
+  EXPECT_EQ(manager->moregameCanUse.size(), DefaultCatalogue().Moregames.size());
+  EXPECT_TRUE(manager->MoregameLoaded.empty());
+
+  const std::vector<MoreGamePubScale> authored = DefaultPubScaleCards();
   for (auto size : {TypeSizeImgMoreGamePubScale::S728x592, TypeSizeImgMoreGamePubScale::S960x268}) {
-    SCOPED_TRACE(static_cast<int>(size));
-    const MoreGamePubScale* fallback = cards->GetMoreGamePubScale(99, size);
-    ASSERT_NE(fallback, nullptr);
-    ASSERT_TRUE(fallback->spriteGame);
-    EXPECT_FALSE(fallback->linkGame.empty());
-    auto built = std::find_if(cards->listMoreGamePubScale.begin(), cards->listMoreGamePubScale.end(),
-                              [size](const MoreGamePubScale& card) { return card.type == size; });
-    ASSERT_NE(built, cards->listMoreGamePubScale.end()) << "no shipped card of this size";
-    EXPECT_EQ(built->spriteGame, fallback->spriteGame);
-    EXPECT_EQ(built->linkGame, fallback->linkGame);
+    auto own = std::find_if(authored.begin(), authored.end(), [size](const auto& card) { return card.type == size; });
+    ASSERT_NE(own, authored.end()) << "no authored card of size " << static_cast<int>(size);
+    for (int index = 0; index < 3; ++index) {
+      SCOPED_TRACE(testing::Message() << "size " << static_cast<int>(size) << ", slot " << index);
+      const MoreGamePubScale* card = cards->GetMoreGamePubScale(index, size);
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(card->type, size);
+      ASSERT_TRUE(card->spriteGame);
+      EXPECT_EQ(card->spriteGame->width(), own->spriteGame->width());
+      EXPECT_EQ(card->linkGame, own->linkGame);
+      EXPECT_EQ(card->idGame, own->idGame);
+    }
+  }
+}
+
+// An empty link is no download: the caller takes its fallback at once, silently. A link that fails says in
+// one line which picture failed and why, with the address's control characters shown harmlessly.
+TEST_F(MoreGamesTest, APictureRequestWithoutALinkStartsNothingAndAFailedOneSaysWhich) {
+  server.Serve("/page.png", 200, "<html>hello</html>", "image/png");
+  Make(MoregameInfors{});
+  Settle();
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string line;  // "" : nothing logged
+  };
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"not found", server.Url("/missing.png"), "Picture " + server.Url("/missing.png") + " failed: HTTP/1.1 404"},
+      {"not an image", server.Url("/page.png"),
+       "Picture " + server.Url("/page.png") + " failed: not a PNG or JPEG image"},
+      {"forged line", "file:///x\nERROR fake", "Picture file:///x?ERROR fake failed: not an http or https address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::LogCapture log;
+    int calls = 0;
+    bool ok = true;
+    APICallWebController::Instance()->GetTexture(c.url,
+                                                 [&](bool success, std::shared_ptr<const Engine::UI::Texture> image) {
+                                                   ++calls;
+                                                   ok = success || image;
+                                                 });
+    if (c.url.empty()) {
+      EXPECT_EQ(Web::InFlight(), 0);
+      EXPECT_EQ(calls, 1);
+    }
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ok);
+    std::vector<std::string> errors;
+    for (const Engine::LogLine& line : log.Lines())
+      if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
   }
 }
 
