@@ -81,6 +81,7 @@ TEST_F(WebRequestTest, HostileAddressesAndAnswersFailCleanly) {
     std::string url;
     Web::Outcome outcome;
     const char* error;
+    bool stalls = false;
   };
   const Case cases[] = {
       {"file scheme", "file:///etc/passwd", Web::Outcome::ConnectionError, "not an http or https address"},
@@ -93,14 +94,17 @@ TEST_F(WebRequestTest, HostileAddressesAndAnswersFailCleanly) {
       {"not found", server.Url("/missing"), Web::Outcome::ProtocolError, "404"},
       {"announced body over the cap", server.Url("/big"), Web::Outcome::DataProcessingError, "larger than"},
       {"chunked body over the cap", server.Url("/chunked"), Web::Outcome::DataProcessingError, "larger than"},
-      {"stalled server", server.Url("/stall"), Web::Outcome::ConnectionError, "too slow"},
+      {"stalled server", server.Url("/stall"), Web::Outcome::ConnectionError, "too slow", true},
   };
+  // Any answer, even a header-only one, slower than the stall time counts as stalled; on a loaded machine
+  // the loopback server can take over a second to answer, so only the stall case gets a short one.
   Web::RequestOptions options;
   options.maxBytes = Web::MiB;
-  options.stallSeconds = 1;
+  Web::RequestOptions hasty = options;
+  hasty.stallSeconds = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Web::Response r = Web::Perform(c.url, options);
+    Web::Response r = Web::Perform(c.url, c.stalls ? hasty : options);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
