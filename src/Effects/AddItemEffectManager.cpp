@@ -171,30 +171,17 @@ Vec3 AddItemEffectManager::CounterPosition(ItemResourceType type) const {
 
 // ---- UI flights ----
 
+namespace {
+Engine::GameObject* ObjectOf(Engine::Transform* transform) { return transform ? &transform->gameObject() : nullptr; }
+}  // namespace
+
 void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, int valueReward, int amountItem, float startScale,
                                        float endScale, float startAngle, float endAngle, float timeBetween,
                                        float timeMove, bool startFadeIn, Callback callbackOne, Callback callback,
                                        bool effectItemDone, bool canSetData, TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType,
-                                           valueReward,
-                                           amountItem,
-                                           startScale,
-                                           endScale,
-                                           startAngle,
-                                           endAngle,
-                                           timeBetween,
-                                           timeMove,
-                                           startFadeIn,
-                                           effectItemDone,
-                                           canSetData,
-                                           typeEffect,
-                                           std::move(callbackOne),
-                                           std::move(callback),
-                                           true,
-                                           {},
-                                           {},
-                                           {}});
-  Begin(f);
+  Fly(true, nullptr, nullptr, itemType, valueReward, amountItem, startScale, endScale, startAngle, endAngle,
+      timeBetween, timeMove, startFadeIn, std::move(callbackOne), std::move(callback), effectItemDone, canSetData,
+      typeEffect);
 }
 
 void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType, Engine::Transform* startPosTrans,
@@ -202,26 +189,9 @@ void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType, En
                                                    float startAngle, float endAngle, float timeBetween, float timeMove,
                                                    bool startFadeIn, Callback callbackOne, Callback callback,
                                                    bool effectItemDone, bool canSetData, TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType,
-                                           valueReward,
-                                           amountItem,
-                                           startScale,
-                                           endScale,
-                                           startAngle,
-                                           endAngle,
-                                           timeBetween,
-                                           timeMove,
-                                           startFadeIn,
-                                           effectItemDone,
-                                           canSetData,
-                                           typeEffect,
-                                           std::move(callbackOne),
-                                           std::move(callback),
-                                           false,
-                                           startPosTrans ? &startPosTrans->gameObject() : nullptr,
-                                           {},
-                                           {}});
-  Begin(f);
+  Fly(false, startPosTrans, nullptr, itemType, valueReward, amountItem, startScale, endScale, startAngle, endAngle,
+      timeBetween, timeMove, startFadeIn, std::move(callbackOne), std::move(callback), effectItemDone, canSetData,
+      typeEffect);
 }
 
 void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType, Engine::Transform* endPosTrans,
@@ -229,26 +199,9 @@ void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType, Engi
                                                  float startAngle, float endAngle, float timeBetween, float timeMove,
                                                  bool startFadeIn, Callback callbackOne, Callback callback,
                                                  bool effectItemDone, bool canSetData) {
-  auto f = std::make_shared<Flight>(Flight{itemType,
-                                           valueReward,
-                                           amountItem,
-                                           startScale,
-                                           endScale,
-                                           startAngle,
-                                           endAngle,
-                                           timeBetween,
-                                           timeMove,
-                                           startFadeIn,
-                                           effectItemDone,
-                                           canSetData,
-                                           TypeEffect::Type1,
-                                           std::move(callbackOne),
-                                           std::move(callback),
-                                           true,
-                                           {},
-                                           endPosTrans ? &endPosTrans->gameObject() : nullptr,
-                                           {}});
-  Begin(f);
+  Fly(true, nullptr, endPosTrans, itemType, valueReward, amountItem, startScale, endScale, startAngle, endAngle,
+      timeBetween, timeMove, startFadeIn, std::move(callbackOne), std::move(callback), effectItemDone, canSetData,
+      TypeEffect::Type1);
 }
 
 void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, Engine::Transform* startTrans,
@@ -257,26 +210,35 @@ void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, Engine:
                                               float timeBetween, float timeMove, bool startFadeIn, Callback callbackOne,
                                               Callback callback, bool effectItemDone, bool canSetData,
                                               TypeEffect typeEffect) {
-  auto f = std::make_shared<Flight>(Flight{itemType,
-                                           valueReward,
-                                           amountItem,
-                                           startScale,
-                                           endScale,
-                                           startAngle,
-                                           endAngle,
-                                           timeBetween,
-                                           timeMove,
-                                           startFadeIn,
-                                           effectItemDone,
-                                           canSetData,
-                                           typeEffect,
-                                           std::move(callbackOne),
-                                           std::move(callback),
-                                           false,
-                                           startTrans ? &startTrans->gameObject() : nullptr,
-                                           endTrans ? &endTrans->gameObject() : nullptr,
-                                           {}});
-  Begin(f);
+  Fly(false, startTrans, endTrans, itemType, valueReward, amountItem, startScale, endScale, startAngle, endAngle,
+      timeBetween, timeMove, startFadeIn, std::move(callbackOne), std::move(callback), effectItemDone, canSetData,
+      typeEffect);
+}
+
+void AddItemEffectManager::Fly(bool withPanel, Engine::Transform* start, Engine::Transform* end,
+                               ItemResourceType itemType, int valueReward, int amountItem, float startScale,
+                               float endScale, float startAngle, float endAngle, float timeBetween, float timeMove,
+                               bool startFadeIn, Callback callbackOne, Callback callback, bool effectItemDone,
+                               bool canSetData, TypeEffect typeEffect) {
+  Begin(std::make_shared<Flight>(Flight{itemType,
+                                        valueReward,
+                                        amountItem,
+                                        startScale,
+                                        endScale,
+                                        startAngle,
+                                        endAngle,
+                                        timeBetween,
+                                        timeMove,
+                                        startFadeIn,
+                                        effectItemDone,
+                                        canSetData,
+                                        typeEffect,
+                                        std::move(callbackOne),
+                                        std::move(callback),
+                                        withPanel,
+                                        ObjectOf(start),
+                                        ObjectOf(end),
+                                        {}}));
 }
 
 void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& flight) {
@@ -483,8 +445,8 @@ void AddItemEffectManager::ShowItemsSpriteToPos(ItemResourceType itemType, Engin
   f->timeMove = timeMove;
   f->callbackOne = std::move(callbackOne);
   f->callback = std::move(callback);
-  f->start = startPosTrans ? &startPosTrans->gameObject() : nullptr;
-  f->end = endPosTrans ? &endPosTrans->gameObject() : nullptr;
+  f->start = ObjectOf(startPosTrans);
+  f->end = ObjectOf(endPosTrans);
   StartCoroutine(SpriteLaunches(std::move(f)));
 }
 

@@ -105,6 +105,11 @@ class AddItemEffectManager : public SingletonBehaviour<AddItemEffectManager> {
 
  private:
   struct Flight;
+  // Every UI flight: from the reward panel (withPanel) or `start`, to `end` or the kind's counter.
+  void Fly(bool withPanel, Engine::Transform* start, Engine::Transform* end, ItemResourceType itemType, int valueReward,
+           int amountItem, float startScale, float endScale, float startAngle, float endAngle, float timeBetween,
+           float timeMove, bool startFadeIn, Callback callbackOne, Callback callback, bool effectItemDone,
+           bool canSetData, TypeEffect typeEffect);
   void Begin(const std::shared_ptr<Flight>& flight);
   Engine::Routine Launches(std::shared_ptr<Flight> flight, ItemShowUIController* panel);
   void Launch(const std::shared_ptr<Flight>& flight, int i, Engine::Vec3 start);
