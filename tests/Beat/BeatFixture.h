@@ -16,7 +16,7 @@
 #include "Beat/ThrumboBeatGameManager.h"
 #include "Flow/ModeSelect.h"
 #include "GameData/GameData.h"
-#include "GameData/TablesFixture.h"
+#include "GameData/SceneFixture.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
@@ -33,31 +33,20 @@ using Thrumbo::SelectBeatItemUIController;
 using Thrumbo::ThrumboBeatGameManager;
 using GameModeName = AnalyticID::GameModeName;
 
-class BeatStageTest : public TablesTests::TablesTest {
+class BeatStageTest : public TablesTests::SceneTest {
  protected:
   void SetUp() override {
-    TablesTest::SetUp();
-    Tween::Manager::Reset();
-    Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::AudioOutput::Open();
-    GameData::stateSelect = StateGame::Nomal;
-    GameManager::gameModeSelect = GameModeName::beat_normal;
-    SelectBeatItemUIController::RewardedAd = {};
+    SceneTest::SetUp();
+    ResetStageChoice();
   }
   void TearDown() override {
-    Engine::Runtime::Reset();
-    Tween::Manager::Reset();
-    Engine::AudioOutput::Close();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
-    SelectBeatItemUIController::RewardedAd = {};
+    SceneTest::TearDown();
+    ResetStageChoice();
+  }
+  static void ResetStageChoice() {
     GameData::stateSelect = StateGame::Nomal;
     GameManager::gameModeSelect = GameModeName::beat_normal;
-    Flow::SelectMode(GameModeName::beat_normal);
-    TablesTest::TearDown();
+    SelectBeatItemUIController::RewardedAd = {};
   }
 
   // Loads the stage in a theme (horror themes play the horror mode) and runs until its menu stands.

@@ -10,7 +10,7 @@
 #include "Canvas/CanvasManager.h"
 #include "Flow/ModeSelect.h"
 #include "GameData/GameData.h"
-#include "GameData/TablesFixture.h"
+#include "GameData/SceneFixture.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
@@ -30,28 +30,8 @@ using GameModeName = AnalyticID::GameModeName;
 using Korvel::UIManager::CanvasManager;
 using Korvel::UIManager::eUIName;
 
-class QuizSceneTest : public TablesTests::TablesTest {
+class QuizSceneTest : public TablesTests::SceneTest {
  protected:
-  void SetUp() override {
-    TablesTest::SetUp();
-    Tween::Manager::Reset();
-    Engine::UI::Install();
-    Engine::Screen::Reset();
-    Engine::Input::Reset();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::AudioOutput::Open();
-  }
-  void TearDown() override {
-    Engine::Runtime::Reset();
-    Tween::Manager::Reset();
-    Engine::AudioOutput::Close();
-    Engine::UI::EventSystem::current().Reset();
-    Engine::Input::Reset();
-    Engine::Screen::Reset();
-    Flow::SelectMode(GameModeName::beat_normal);
-    TablesTest::TearDown();
-  }
-
   // Opens a quiz scene and runs until its first question's sequence has begun.
   void Open(const std::string& scene) {
     Thrumbo::RegisterQuizScenes();
