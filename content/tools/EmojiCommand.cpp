@@ -19,6 +19,7 @@
 
 #include "Art.h"
 #include "Commands.h"
+#include "Roster.h"
 
 namespace Content {
 namespace {
@@ -48,16 +49,6 @@ std::vector<Clue> ReadClues(const std::string& path) {
     clues.push_back(clue);
   }
   return clues;
-}
-
-std::vector<std::string> ReadNames(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::vector<std::string> names;
-  std::string line;
-  while (std::getline(in, line))
-    if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) names.push_back(line);
-  return names;
 }
 
 class EmojiFont {
@@ -133,7 +124,7 @@ void WriteClue(const EmojiFont& font, unsigned codePoint, int size, const char* 
 
 int CommandEmoji(const Args& args) {
   const auto clues = ReadClues(args.Get("clues"));
-  const auto roster = ReadNames(args.Get("roster"));
+  const auto roster = ReadRoster(args.Get("roster"));
   std::map<std::string, Clue> byName;
   for (const Clue& clue : clues) byName[clue.name] = clue;
   for (const std::string& name : roster)
