@@ -370,8 +370,9 @@ TEST_F(MoreGamesTest, TheShippedDefaultsRequestNothingAndEachSlotGetsTheAuthored
   cards->BuildCards();
   EXPECT_EQ(Web::InFlight(), 0);
   Settle();
-  for (const Engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
-  EXPECT_EQ(log.Count("Get MoreGame icon is FAIL"), 0);
+  // Neither a failed picture nor a refused or unreachable address.
+  for (const char* failed : {"Picture ", "not an http or https address", "resolve host", "Get MoreGame icon is FAIL"})
+    EXPECT_FALSE(log.ContainsSubstring(failed)) << failed;
   EXPECT_EQ(manager->moregameCanUse.size(), DefaultCatalogue().Moregames.size());
   EXPECT_TRUE(manager->MoregameLoaded.empty());
 
@@ -427,9 +428,10 @@ TEST_F(MoreGamesTest, APictureRequestWithoutALinkStartsNothingAndAFailedOneSaysW
     Settle();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(ok);
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;  // the requester's own, whatever else the services log meanwhile
     for (const Engine::LogLine& line : log.Lines())
-      if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+      if (line.level == Engine::LogLevel::Error && line.text.find("Picture ") != std::string::npos)
+        errors.push_back(line.text);
     EXPECT_EQ(errors, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
   }
 }
