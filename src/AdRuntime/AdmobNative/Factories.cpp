@@ -50,14 +50,10 @@ void Forward(Plugin& plugin, INativeAdClient& api, std::shared_ptr<std::atomic<b
   plugin.OnPaidEvent.Add([&api](const NativeAndroid::AdValue& v) { api.OnPaidEvent.Invoke(v); });
 }
 
-class AndroidBannerClient : public INativeBannerClient {
+// What both kinds of client do alike on their plugin object.
+template <class Interface, class Plugin>
+class AndroidClient : public Interface {
  public:
-  ~AndroidBannerClient() override { DestroyNativeBanner(); }  // no callbacks into a gone client
-  void CreateNativeBanner() override {
-    plugin_ = std::make_unique<NativeAndroidBannerClient>("", "bottom", 150, false, NativeTemplateId::BannerFull, -1);
-    Forward(*plugin_, *this, loaded_);
-    plugin_->OnAdShowed.Add([this] { OnAdDidRecordImpression.Invoke(); });
-  }
   bool IsAdAvailable(const std::string& adUnitId) override {
     return plugin_ && *loaded_ && plugin_->AdUnitId() == adUnitId;
   }
@@ -71,18 +67,29 @@ class AndroidBannerClient : public INativeBannerClient {
   std::shared_ptr<ResponseInfoClient> GetResponseInfoClient() override {
     return plugin_ ? std::make_shared<ResponseInfoClient>(ResponseInfoClient{"", "AdMobAdapter"}) : nullptr;
   }
-  void DestroyNativeBanner() override {
+
+ protected:
+  void Destroy() {
     if (plugin_) plugin_->DestroyAd();
   }
-
- private:
-  std::unique_ptr<NativeAndroidBannerClient> plugin_;
+  std::unique_ptr<Plugin> plugin_;
   std::shared_ptr<std::atomic<bool>> loaded_ = std::make_shared<std::atomic<bool>>(false);
 };
 
-class AndroidFullClient : public INativeFullClient {
+class AndroidBannerClient : public AndroidClient<INativeBannerClient, NativeAndroidBannerClient> {
  public:
-  ~AndroidFullClient() override { DestroyNativeFull(); }
+  ~AndroidBannerClient() override { Destroy(); }  // no callbacks into a gone client
+  void CreateNativeBanner() override {
+    plugin_ = std::make_unique<NativeAndroidBannerClient>("", "bottom", 150, false, NativeTemplateId::BannerFull, -1);
+    Forward(*plugin_, *this, loaded_);
+    plugin_->OnAdShowed.Add([this] { OnAdDidRecordImpression.Invoke(); });
+  }
+  void DestroyNativeBanner() override { Destroy(); }
+};
+
+class AndroidFullClient : public AndroidClient<INativeFullClient, NativeAndroidFullScreenClient> {
+ public:
+  ~AndroidFullClient() override { Destroy(); }
   void CreateNativeFull() override {
     plugin_ =
         std::make_unique<NativeAndroidFullScreenClient>("", false, "top_left", 5, NativeTemplateId::FullScreenAuto);
@@ -90,26 +97,7 @@ class AndroidFullClient : public INativeFullClient {
     plugin_->OnAdShowed.Add([this] { OnAdDidPresentFullScreenContent.Invoke(); });
     plugin_->OnAdImpression.Add([this] { OnAdDidRecordImpression.Invoke(); });
   }
-  bool IsAdAvailable(const std::string& adUnitId) override {
-    return plugin_ && *loaded_ && plugin_->AdUnitId() == adUnitId;
-  }
-  void LoadAd(const std::string& adUnitId, const AdRequest& request) override {
-    if (plugin_) plugin_->LoadAd(adUnitId, request);
-  }
-  void Show() override {
-    if (plugin_) plugin_->ShowAd();
-  }
-  std::string GetAdUnitID() override { return plugin_ ? plugin_->AdUnitId() : std::string(); }
-  std::shared_ptr<ResponseInfoClient> GetResponseInfoClient() override {
-    return plugin_ ? std::make_shared<ResponseInfoClient>(ResponseInfoClient{"", "AdMobAdapter"}) : nullptr;
-  }
-  void DestroyNativeFull() override {
-    if (plugin_) plugin_->DestroyAd();
-  }
-
- private:
-  std::unique_ptr<NativeAndroidFullScreenClient> plugin_;
-  std::shared_ptr<std::atomic<bool>> loaded_ = std::make_shared<std::atomic<bool>>(false);
+  void DestroyNativeFull() override { Destroy(); }
 };
 
 // The desktop editor has no plugin: nothing ever loads.
