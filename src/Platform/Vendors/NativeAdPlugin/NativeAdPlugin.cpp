@@ -176,6 +176,22 @@ struct FullState : State {
   bool closing = false;
 };
 
+// A failed load, told to the callback unless the ad is gone or a newer load took its place.
+template <class AdState>
+std::function<void(int, const std::string&)> LoadFailed(std::weak_ptr<AdState> weak, uint64_t serial) {
+  return [weak, serial](int code, const std::string& message) {
+    std::shared_ptr<AdState> s = weak.lock();
+    if (!s) return;
+    std::shared_ptr<JavaProxy> proxy;
+    {
+      std::lock_guard lock(s->mutex);
+      if (s->destroyed || s->serial != serial) return;
+      proxy = s->proxy;
+    }
+    if (proxy) proxy->Invoke("onNativeAdFailedToLoad", {Error(code, message)});
+  };
+}
+
 struct Live {
   std::mutex mutex;
   std::weak_ptr<BannerState> banner;  // the newest banner object: the one drawn
@@ -312,17 +328,7 @@ class NativeBanner : public JavaInstance {
                    if (proxy) proxy->Invoke("onNativeAdLoaded", {});
                    if (impression) Impression(s, "native_banner", unit);
                  },
-                 [weak, serial](int code, const std::string& message) {
-                   std::shared_ptr<BannerState> s = weak.lock();
-                   if (!s) return;
-                   std::shared_ptr<JavaProxy> proxy;
-                   {
-                     std::lock_guard lock(s->mutex);
-                     if (s->destroyed || s->serial != serial) return;
-                     proxy = s->proxy;
-                   }
-                   if (proxy) proxy->Invoke("onNativeAdFailedToLoad", {Error(code, message)});
-                 }});
+                 LoadFailed<BannerState>(weak, serial)});
   }
 
   std::shared_ptr<BannerState> state_;
@@ -476,17 +482,7 @@ class NativeFullScreen : public JavaInstance {
                    }
                    if (proxy) proxy->Invoke("onNativeAdLoaded", {});
                  },
-                 [weak, serial](int code, const std::string& message) {
-                   std::shared_ptr<FullState> s = weak.lock();
-                   if (!s) return;
-                   std::shared_ptr<JavaProxy> proxy;
-                   {
-                     std::lock_guard lock(s->mutex);
-                     if (s->destroyed || s->serial != serial) return;
-                     proxy = s->proxy;
-                   }
-                   if (proxy) proxy->Invoke("onNativeAdFailedToLoad", {Error(code, message)});
-                 }});
+                 LoadFailed<FullState>(weak, serial)});
   }
 
   std::shared_ptr<FullState> state_;
