@@ -13,6 +13,7 @@
 #include "Beat/MixRecorder.h"
 #include "Beat/SelectBeatItemUIController.h"
 #include "Beat/ThrumboBeatGameManager.h"
+#include "Canvas/AndroidBackButton.h"
 #include "Canvas/FitInParent.h"
 #include "Canvas/ScreenKit.h"
 #include "Foundation/DontDestroy.h"
@@ -238,6 +239,7 @@ void BuildMixPopups(GameObject& root, MixPanel* panel) {
   choice(record, "Bars8", "8 bars", {0, -10}, Kit::kBlue, panel->bars8Btn);
   choice(record, "Bars16", "16 bars", {250, -10}, Kit::kBlue, panel->bars16Btn);
   choice(record, "RecordClose", "Cancel", {0, -140}, Kit::kRed, panel->recordCloseBtn);
+  panel->recordCloseBtn->gameObject()->AddComponent<Korvel::UIManager::AndroidBackButton>();
   GameObject* ask = popup("ContinueMix", "Continue your mix?", {820, 360});
   panel->continueObj = ask->parent();
   choice(ask, "ContinueNo", "No", {-150, -60}, Kit::kRed, panel->continueNoBtn);
@@ -358,6 +360,7 @@ void BuildMenu(GameObject& root) {
                               .size = 44,
                               .box = {1700, 420}});
   tutorial->onClick.AddListener([tutorialObject] { tutorialObject->SetActive(false); });
+  tutorialObject->AddComponent<Korvel::UIManager::AndroidBackButton>();  // Escape closes it too
   menu->objTutorial = tutorialObject;
   tutorialObject->SetActive(false);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Beat/MixCode.h"
 #include "Beat/MixPanel.h"
@@ -109,7 +111,8 @@ class MixShareTest : public BeatStageTest {
 };
 
 // The mix controls are part of the top bar: the stage's how-to-play panel covers them like the rest.
-TEST_F(MixShareTest, TheTutorialPanelCoversTheMixControls) {
+// Escape closes the panel and the record choice.
+TEST_F(MixShareTest, TheTutorialPanelCoversTheMixControlsAndEscapeClosesIt) {
   OpenStage();
   MixPanel* panel = Panel();
   ASSERT_NE(panel, nullptr);
@@ -125,6 +128,23 @@ TEST_F(MixShareTest, TheTutorialPanelCoversTheMixControls) {
     for (Engine::GameObject* o = hits.front().gameObject; o; o = o->parent()) onPanel |= o == menu->objTutorial.get();
     EXPECT_TRUE(onPanel) << button->gameObject()->name() << " is above the tutorial";
   }
+
+  // Escape closes the panel, and then the record choice, as the back key does on a phone.
+  const auto escape = [this] {
+    Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+    Frame();
+    Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
+    Frame();
+  };
+  escape();
+  EXPECT_FALSE(menu->objTutorial->activeInHierarchy());
+  Place(0, 0);
+  Frame();
+  panel->recordBtn->onClick.Invoke();
+  Frame();
+  ASSERT_TRUE(panel->recordChoiceObj->activeInHierarchy());
+  escape();
+  EXPECT_FALSE(panel->recordChoiceObj->activeInHierarchy());
 }
 
 TEST_F(MixShareTest, TheStageComesBackAfterAQuitACrashAndNotFromAnOldProfile) {
@@ -261,7 +281,13 @@ TEST_F(MixShareTest, ARecordingIsWhatTheDevicePlayedAndItsEndRunsIntoItsStart) {
   constexpr int kBars = 4;
   recorder->Record(kBars);
   const int64_t bar = Engine::Audio::SecondsToFrames(manager->BarSeconds());
-  for (int i = 0; i < 2000 && (recorder->busy() || recorder->lastStart() < 0); ++i) Frame();
+  // The bars render on a worker: frames go on (a little real time each once it has started, since a loaded
+  // machine may take a while) until it has written the file.
+  for (int i = 0; i < 30000 && (recorder->busy() || recorder->lastStart() < 0); ++i) {
+    Frame();
+    if (recorder->lastStart() >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(recorder->busy()) << "the recording was still being written";
   ASSERT_GE(recorder->lastStart(), 0);
   const int64_t start = recorder->lastStart();
   // The device plays the recorded bars and one more.
